@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// The settings tree under HKEY_LOCAL_MACHINE, kept in one INI file.
+//
+// Key paths are written with backslashes, "\software\korvelan\soft\Tarnholt\7.0".
+// A path with a leading backslash starts at the root; any other path starts
+// at the open key (or at the root while no key is open). Key and value names
+// are matched without regard to case and keep the spelling they were created
+// with.
+//
+// In the file, a key is an INI group holding the hidden marker value ".key",
+// so that an empty key still exists. Values carry their type in the text:
+// "dword:0000002a" for a 32-bit integer, "sz:text" for a string. A read asks
+// for one type and gets nothing back for a missing value, a value of another
+// type or an unreadable one, so callers can fall back to a default.
+class SettingsStore {
+public:
+    // korvelan/HKEY_LOCAL_MACHINE.ini under the user's configuration folder.
+    static QString defaultFile();
+
+    explicit SettingsStore(const QString& iniFile = defaultFile());
+    virtual ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool keyExists(const QString& path) const;
+
+    // Opens the key for reading and writing, creating it and any missing
+    // parents when `create` is set. Fails when the key is missing (and not to
+    // be created), when the path is malformed, or when the file cannot be
+    // written (a key is always opened with full access). On failure the
+    // previously open key stays open.
+    bool openKey(const QString& path, bool create);
+    bool hasOpenKey() const { return open_; }
+
+    // Writes go to the open key and do nothing while no key is open.
+    void writeInteger(const QString& name, std::int32_t value);
+    void writeBool(const QString& name, bool value);  // the integer 1 or 0
+    void writeString(const QString& name, const QString& value);
+
+    std::optional<std::int32_t> readInteger(const QString& name) const;
+    std::optional<bool> readBool(const QString& name) const;  // any nonzero integer is true
+    std::optional<QString> readString(const QString& name) const;
+
+    // Deletes the key with all its subkeys; each subkey's own subkeys go
+    // first, from the last one down. True when the key is gone and the file
+    // has been written. A key that is open, or lies inside the deleted one,
+    // is closed.
+    virtual bool deleteKey(const QString& path);
+
+    // Closes the open key and writes everything to the file; true when the
+    // file holds all that was written.
+    bool closeKey();
+
+private:
+    std::optional<QStringList> resolve(const QString& path) const;
+    QString existingValueName(const QString& name) const;
+    std::optional<QString> rawValue(const QString& name) const;
+    void writeRaw(const QString& name, const QString& text);
+    void deleteTree(const QString& group);
+
+    std::unique_ptr<QSettings> settings_;
+    bool open_ = false;
+    QStringList current_;  // the open key's names as stored; empty is the root
+};
