@@ -211,6 +211,7 @@ BmpResult readBmp(const std::uint8_t* data, std::size_t size) {
         f.xPixelsPerMetre = in.i32(38);
         f.yPixelsPerMetre = in.i32(42);
         colorsUsed = in.u32(46);
+        f.importantColours = in.u32(50);
     }
     if (width <= 0) return fail("zero or negative width");
     if (height == 0) return fail("zero height");

@@ -118,7 +118,7 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
         out.u32(std::uint32_t(imageSize));
         out.u32(std::uint32_t(f.xPixelsPerMetre)), out.u32(std::uint32_t(f.yPixelsPerMetre));
         out.u32(std::uint32_t(palette.size()));
-        out.u32(0);
+        out.u32(f.importantColours);
         const Masks written = explicitMasks ? masks : Masks{};
         if (headerSize >= 52 || masksAfterHeader > 0) out.u32(written.red), out.u32(written.green), out.u32(written.blue);
         if (headerSize >= 56 || masksAfterHeader == 16) out.u32(written.alpha);
