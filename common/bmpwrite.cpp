@@ -77,7 +77,9 @@ void writeRow(Out& out, const Bitmap& picture, int y, int bpp, IndexOf* indexOf,
 std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
     const PixelFormat& f = picture.format();
     const int bpp = effectiveDepth(f);
-    const bool core = f.headerSize == 12 && (bpp <= 8 || bpp == 24);
+    // The core header holds only these depths and 16-bit sizes.
+    const bool core = f.headerSize == 12 && (bpp <= 8 || bpp == 24) && picture.width() <= 0xFFFF &&
+                      picture.height() <= 0xFFFF;
     int headerSize = f.headerSize;
     if (!core && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
         headerSize = 40;
