@@ -161,10 +161,21 @@ QImage fwall() {
 
 QImage stone(bool crushing) {
     QImage image = empty();
-    const QColor outline(0x4a, 0x38, 0x1a), dark(0x94, 0x76, 0x40), mid(0xc4, 0xa4, 0x62),
-        light(0xe2, 0xc8, 0x88), high(0xf8, 0xec, 0xc4);
+    const QColor red(0xc8, 0x16, 0x16), deep(0x76, 0x08, 0x08);
+    if (crushing) {
+        // What is left of the enemy: a pool spreading from under the stone.
+        for (int y = 22; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double dx = (x + 0.5 - 15) / 13.5, dy = (y + 0.5 - 27) / 3.2;
+                const double d = dx * dx + dy * dy;
+                if (d <= 1.0)
+                    image.setPixelColor(x, y, d > 0.6 ? deep : red);
+            }
+    }
+    const QColor outline(0x46, 0x34, 0x16), dark(0x86, 0x68, 0x36), mid(0xb8, 0x98, 0x58),
+        light(0xdc, 0xc2, 0x84), high(0xf6, 0xe8, 0xbe);
     ball(image, 15, 15.5, 12.6, outline, [&](int x, int y, double l) {
-        QColor c = ramp({dark, mid, light, high}, l, x, y, false);
+        QColor c = ramp({dark, mid, mid, light, high}, std::pow(l, 1.5), x, y, false);
         // Grains and pits in the sandstone.
         const double grain = art::unit(std::uint32_t(x), std::uint32_t(y), 57);
         if (grain < 0.07 && l < 0.85)
@@ -174,33 +185,30 @@ QImage stone(bool crushing) {
         return c;
     });
     if (crushing) {
-        const QColor red(0xc8, 0x16, 0x16), deep(0x78, 0x0a, 0x0a);
-        // Splashes: each a blob of a few pixels in a fixed, irregular shape.
-        const int drops[][2] = {{7, 19}, {12, 23}, {18, 24}, {22, 19}, {4, 14}, {25, 13},
-                                {14, 28}, {3, 24}, {27, 25}, {21, 28}, {9, 27}, {26, 21}};
-        for (std::size_t i = 0; i < std::size(drops); ++i) {
-            const int big = i < 4 ? 2 : 1;
-            for (int dy = -big; dy <= big; ++dy)
-                for (int dx = -big; dx <= big; ++dx) {
-                    const double keep = art::unit(std::uint32_t(i), std::uint32_t((dx + 3) * 7 + dy + 3), 91);
-                    if (std::abs(dx) + std::abs(dy) <= big - 1 || keep < 0.35)
-                        image.setPixelColor(drops[i][0] + dx, drops[i][1] + dy, dy > 0 ? deep : red);
-                }
+        // Splashes up the stone's sides and drops flung around it.
+        const int runs[][3] = {{6, 19, 25}, {7, 21, 25}, {11, 22, 26}, {19, 20, 26}, {20, 23, 26}, {24, 18, 24}};
+        for (const auto& r : runs)
+            for (int y = r[1]; y <= r[2]; ++y)
+                image.setPixelColor(r[0], y, y == r[1] ? red : deep);
+        const int drops[][2] = {{3, 21}, {26, 19}, {2, 17}, {28, 22}, {5, 13}, {25, 12}, {1, 25}, {28, 14}};
+        for (const auto& d : drops) {
+            image.setPixelColor(d[0], d[1], red);
+            image.setPixelColor(d[0], d[1] + 1, deep);
         }
-        // Runs of blood down the lower side.
-        for (int y = 17; y < 26; ++y)
-            image.setPixelColor(10, y, y > 22 ? deep : red);
-        for (int y = 19; y < 25; ++y)
-            image.setPixelColor(19, y, y > 22 ? deep : red);
+        for (const auto& d : {std::pair{3, 21}, {26, 19}})
+            image.setPixelColor(d.first + 1, d.second, red);
     }
     return image;
 }
 
 QImage bomb(int frame, const Sources& src) {
     QImage image = empty();
-    const QColor outline(0x16, 0x1a, 0x2a), dark(0x36, 0x3e, 0x5e), mid(0x55, 0x62, 0x8e),
-        light(0x84, 0x92, 0xbe), high(0xd4, 0xdc, 0xf4);
-    ball(image, 14, 17, 11, outline, [&](int x, int y, double l) { return ramp({dark, mid, light, high}, l, x, y, false); });
+    const QColor outline(0x12, 0x16, 0x24), dark(0x2a, 0x32, 0x4e), mid(0x44, 0x50, 0x78),
+        light(0x68, 0x78, 0xa6), high(0xa8, 0xb6, 0xdc);
+    ball(image, 14, 17, 11, outline, [&](int x, int y, double l) { return ramp({dark, mid, mid, light, high}, l, x, y, false); });
+    // The glint of polished iron.
+    for (const auto& g : {std::pair{9, 11}, {10, 11}, {9, 12}, {11, 10}})
+        image.setPixelColor(g.first, g.second, QColor(0xf0, 0xf4, 0xff));
     // Metal collar and the fuse leading up to the right.
     const QColor metal(0x9a, 0xa0, 0xb0), metalDark(0x50, 0x56, 0x66), cord(0xc8, 0xac, 0x78),
         cordDark(0x7a, 0x5a, 0x30);
@@ -283,9 +291,9 @@ QImage box(const Sources& src) {
 
 QImage smoke(int frame) {
     QImage image = empty();
-    const double alpha[] = {0.95, 0.78, 0.6, 0.42, 0.25};
-    const double threshold[] = {0.28, 0.38, 0.48, 0.56, 0.64};
-    const QColor dim(0x6c, 0x6e, 0x70), bright(0xd8, 0xda, 0xdc);
+    const double alpha[] = {0.95, 0.8, 0.62, 0.45, 0.28};
+    const double threshold[] = {0.3, 0.4, 0.48, 0.56, 0.63};
+    const QColor dim(0x50, 0x54, 0x56), bright(0xe8, 0xea, 0xec);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const double cloud = art::periodicNoise(x, y, 6, 30, 61) * 0.55 + art::periodicNoise(x, y, 3, 30, 62 + frame) * 0.45;
@@ -293,7 +301,7 @@ QImage smoke(int frame) {
             const double v = cloud * 0.75 + grain * 0.25;
             if (v < threshold[frame])
                 continue;
-            const QColor grey = art::mix(dim, bright, (v - threshold[frame]) * 2.2);
+            const QColor grey = art::mix(dim, bright, (v - threshold[frame]) * 3.0);
             image.setPixelColor(x, y, art::mix(image.pixelColor(x, y), grey, alpha[frame]));
         }
     return image;
