@@ -59,18 +59,24 @@ int main(int argc, char** argv) {
         const Sources src = loadSources(out + "/src");
         const QImage atlas = skin::build(src);
         save(atlas, out + "/nativeskin.bmp");
-        save(pictures::paper(), out + "/paper.jpg", 88);
-        save(pictures::titleName(), out + "/titlename.jpg", 95);
-        save(pictures::titlePresents(), out + "/titlepresents.jpg", 95);
-        save(pictures::flagEnglish(), out + "/flag_en.bmp");
-        save(pictures::flagRussian(), out + "/flag_ru.bmp");
+        const QImage paper = pictures::paper(), titleName = pictures::titleName(),
+                     titlePresents = pictures::titlePresents(), flagEnglish = pictures::flagEnglish(),
+                     flagRussian = pictures::flagRussian();
+        save(paper, out + "/paper.jpg", 88);
+        save(titleName, out + "/titlename.jpg", 95);
+        save(titlePresents, out + "/titlepresents.jpg", 95);
+        save(flagEnglish, out + "/flag_en.bmp");
+        save(flagRussian, out + "/flag_ru.bmp");
         const QImage strip = editorart::strip(src);
         save(strip, out + "/editor/Image1.bmp");
         for (const auto& tool : editorart::tools())
             save(editorart::toolPicture(atlas, tool), out + "/editor/tools/" + tool.name + ".bmp");
+        save(atlas, out + "/doc/atlas.png");
         save(previews::atlasEnlarged(atlas, 4), out + "/doc/atlas-4x.png");
         save(previews::sampleLevel(atlas), out + "/doc/sample-level.png");
         save(editorSheet(strip, atlas), out + "/doc/editor-8x.png");
+        save(previews::menuPictures(paper, titleName, titlePresents, flagEnglish, flagRussian),
+             out + "/doc/menu-pictures.png");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

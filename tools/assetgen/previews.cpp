@@ -148,4 +148,25 @@ QImage sampleLevel(const QImage& atlas) {
     return out;
 }
 
+QImage menuPictures(const QImage& paper, const QImage& titleName, const QImage& titlePresents,
+                    const QImage& flagEnglish, const QImage& flagRussian) {
+    const int gap = 10, paperW = 512, paperH = paperW * paper.height() / paper.width();
+    const int flagScale = 3, bottom = gap + paperH + gap;
+    QImage out(gap + paperW + gap, bottom + titleName.height() + titlePresents.height() + 2 * gap,
+               QImage::Format_RGB888);
+    out.fill(QColor(0x26, 0x26, 0x2a));
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(gap, gap, paperW, paperH), paper);
+    const QRect panel(gap, bottom, titleName.width() + 2 * gap, titleName.height() + titlePresents.height() + gap);
+    p.fillRect(panel, Qt::black);
+    p.drawImage(panel.left() + gap, bottom + gap / 2, titleName);
+    p.drawImage(panel.left() + gap, bottom + gap / 2 + titleName.height(), titlePresents);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QSize flag(flagEnglish.width() * flagScale, flagEnglish.height() * flagScale);
+    p.drawImage(QRect(QPoint(panel.right() + 2 * gap, bottom + gap), flag), flagEnglish);
+    p.drawImage(QRect(QPoint(panel.right() + 2 * gap, bottom + 2 * gap + flag.height()), flag), flagRussian);
+    return out;
+}
+
 }  // namespace previews

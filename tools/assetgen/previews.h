@@ -13,4 +13,9 @@ QImage atlasEnlarged(const QImage& atlas, int scale);
 // panel below: every kind and facing side by side, as a player sees them.
 QImage sampleLevel(const QImage& atlas);
 
+// The menu background reduced, the two title pictures at 1:1 on the black
+// title panel, and the two flags enlarged three times.
+QImage menuPictures(const QImage& paper, const QImage& titleName, const QImage& titlePresents,
+                    const QImage& flagEnglish, const QImage& flagRussian);
+
 }  // namespace previews
