@@ -6,10 +6,12 @@
 // README's illustrations into <assets>/doc). Same sources, same pixels.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -21,10 +23,27 @@
 
 namespace {
 
+// Every bitmap we ship is read by our own codec too: keep them in the plain
+// form (40-byte header, 24 bits, uncompressed) whatever Qt's writer prefers.
+void checkPlain24Bit(const QString& path) {
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(54) : QByteArray();
+    auto le = [&](int at, int n) {
+        std::uint32_t v = 0;
+        for (int i = n - 1; i >= 0; --i)
+            v = (v << 8) | std::uint8_t(head[at + i]);
+        return v;
+    };
+    if (head.size() < 54 || !head.startsWith("BM") || le(14, 4) != 40 || le(28, 2) != 24 || le(30, 4) != 0)
+        throw std::runtime_error(path.toStdString() + " is not a plain 24-bit bitmap");
+}
+
 void save(const QImage& image, const QString& path, int quality = -1) {
     QDir().mkpath(QFileInfo(path).path());
     if (!image.save(path, nullptr, quality))
         throw std::runtime_error("cannot write " + path.toStdString());
+    if (path.endsWith(".bmp"))
+        checkPlain24Bit(path);
     std::printf("wrote %s (%d x %d)\n", qPrintable(path), image.width(), image.height());
 }
 
