@@ -1,9 +1,9 @@
-// assetgen: draws every picture of assets/ from the sources in assets/src.
+// assetgen: draws every picture stored with the windows from text sources.
 //
-//   assetgen <assets folder>
+//   assetgen <pictures folder>        (assets/pictures in this repository)
 //
-// Reads <assets>/src/*.txt and writes the pictures into <assets> (and the
-// README's illustrations into <assets>/doc). Same sources, same pixels.
+// Reads <folder>/src/*.txt and writes the pictures into <folder> (and the
+// README's illustrations into <folder>/doc). Same sources, same pixels.
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <assets folder>\n");
+        std::fprintf(stderr, "usage: assetgen <pictures folder>\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
