@@ -1,9 +1,11 @@
 // assetgen: draws every picture stored with the windows from text sources.
 //
-//   assetgen <pictures folder>        (assets/pictures in this repository)
+//   assetgen <pictures folder> [<output folder>]
 //
-// Reads <folder>/src/*.txt and writes the pictures into <folder> (and the
-// README's illustrations into <folder>/doc). Same sources, same pixels.
+// Reads <pictures folder>/src/*.txt (assets/pictures in this repository) and
+// writes the pictures, and the README's illustrations under doc/, into the
+// output folder, by default the pictures folder itself. Same sources, same
+// pixels.
 
 #include <QDir>
 #include <QFile>
@@ -69,13 +71,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <pictures folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: assetgen <pictures folder> [<output folder>]\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString in = QString::fromLocal8Bit(argv[1]);
+    const QString out = argc == 3 ? QString::fromLocal8Bit(argv[2]) : in;
     try {
-        const Sources src = loadSources(out + "/src");
+        const Sources src = loadSources(in + "/src");
         const QImage atlas = skin::build(src);
         save(atlas, out + "/nativeskin.bmp");
         const QImage paper = pictures::paper(), titleName = pictures::titleName(),
