@@ -30,11 +30,13 @@ TEST(KeyNames, ByKindOfSlot)
         const auto ordinary = slotKeyName(code, false);
         const auto modifier = slotKeyName(code, true);
         EXPECT_EQ(ordinary.has_value(), c.ordinary != nullptr);
-        if (ordinary && c.ordinary)
+        if (ordinary && c.ordinary) {
             EXPECT_EQ(*ordinary, c.ordinary);
+        }
         EXPECT_EQ(modifier.has_value(), c.modifier != nullptr);
-        if (modifier && c.modifier)
+        if (modifier && c.modifier) {
             EXPECT_EQ(*modifier, c.modifier);
+        }
     }
 }
 
@@ -61,4 +63,17 @@ TEST_F(MenuFixture, CodesWithoutANameForTheSlotKeepTheCaption)
     menus->set_hotkey(85, 18, 1);
     menus->set_hotkey(85, 0, 1);
     EXPECT_EQ(qobject_cast<QLabel*>(menus->line(85))->text(), QStringLiteral("<none>"));
+}
+
+TEST_F(MenuFixture, CaptureEndsAfterOneKeyAndKeepsTheShownKey)
+{
+    menus->set_hotkey(80, 38, 1);
+    highlight(40);
+    press(Qt::Key_Return);
+    ASSERT_EQ(menus->menu_item(), 80);
+    press(Qt::Key_T);
+    EXPECT_EQ(menus->menu_item(), 40);
+    EXPECT_EQ(menus->lineColour(40), QColor(0, 255, 255));
+    EXPECT_EQ(menus->lineColour(80), QColor(255, 255, 255));
+    EXPECT_EQ(qobject_cast<QLabel*>(menus->line(80))->text(), QStringLiteral("UP"));
 }

@@ -88,8 +88,9 @@ TEST_F(MenuFixture, EveryLineHasItsPlaceAndIdInItsPanel)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.panel));
         EXPECT_EQ(w->pos(), QPoint(p.left, p.top));
-        if (p.id != 0)
+        if (p.id != 0) {
             EXPECT_EQ(menus->line(static_cast<std::uint8_t>(p.id)), w);
+        }
     }
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);

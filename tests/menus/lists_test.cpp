@@ -65,10 +65,11 @@ TEST_F(MenuFixture, ListKeysMoveTheSelectionWhileTheHighlightStays)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.key);
         press(s.key);
-        if (s.row == -2)
+        if (s.row == -2) {
             EXPECT_GT(list->selectedEntry(), 1); // a page further down
-        else
+        } else {
             EXPECT_EQ(list->selectedEntry(), s.row);
+        }
         EXPECT_EQ(menus->menu_item(), 20);
         EXPECT_TRUE(visible(MenuPanel::loadbevel));
     }
