@@ -11,6 +11,10 @@ A plan holds one command per line ('#' comments):
   idle N        idle exactly N ticks
   L R U D eL bR ...   raw key presses, one per tick; a suffix *N repeats (R*4)
   .             one idle tick
+  await [N]     idle until one more diamond or enemy is gone (at most N ticks)
+  timed N TOKENS...   idle k ticks (the least k <= N that works) and then press
+                the tokens, so that within 90 quiet ticks afterwards one more
+                diamond or enemy is gone and the player lives
 The tape written is checked on the model; the real check is tarnholt-replay.
 """
 import argparse
@@ -151,6 +155,45 @@ class Planner:
             self.push('.', note)
             note = ''
 
+    def await_target(self, limit, note):
+        before = self.w.diamonds + self.w.yellow + self.w.olive
+        for _ in range(limit):
+            if self.done() or self.w.diamonds + self.w.yellow + self.w.olive < before:
+                return
+            self.push('.', note)
+            note = ''
+        raise SystemExit('nothing was won within %d ticks (%s)' % (limit, note))
+
+    def timed(self, limit, tokens, note):
+        def targets(w):
+            return w.diamonds + w.yellow + w.olive
+        before = targets(self.w)
+        for k in range(limit + 1):
+            w = self.w
+            for _ in range(k):
+                w = step(w, '.')
+            ok = alive(w)
+            for t in tokens:
+                if not ok or w.phase == sim.DONE:
+                    break
+                w = step(w, t)
+                ok = alive(w)
+            for _ in range(90):
+                if not ok or w.phase == sim.DONE or targets(w) < before:
+                    break
+                w = step(w, '.')
+                ok = alive(w)
+            if ok and (w.phase == sim.DONE or targets(w) < before):
+                for _ in range(k):
+                    self.push('.', note)
+                    note = ''
+                for t in tokens:
+                    if not self.done():
+                        self.push(t, note)
+                        note = ''
+                return
+        raise SystemExit('no timing up to %d works for %s' % (limit, note))
+
     def run(self, plan_lines):
         for raw in plan_lines:
             line = raw.split('#', 1)[0].strip()
@@ -164,6 +207,10 @@ class Planner:
                 self.get()
             elif cmd == 'wait':
                 self.wait(int(parts[1]) if len(parts) > 1 else 60, line)
+            elif cmd == 'await':
+                self.await_target(int(parts[1]) if len(parts) > 1 else 200, line)
+            elif cmd == 'timed':
+                self.timed(int(parts[1]), parts[2:], line)
             elif cmd == 'idle':
                 for j in range(int(parts[1])):
                     self.push('.', line if j == 0 else '')
