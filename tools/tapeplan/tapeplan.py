@@ -23,7 +23,9 @@ import sys
 
 import sim
 
-PASSABLE = (sim.EMPTY, sim.GROUND, sim.DIAMOND, sim.BOX, sim.LIFE)
+# Boxes and lives are walked into only when they are the target: in a level
+# they are often fuses or lures.
+PASSABLE = (sim.EMPTY, sim.GROUND, sim.DIAMOND)
 STEP = {'D': 1, 'U': -1, 'L': -40, 'R': 40}
 
 
@@ -45,7 +47,7 @@ def bfs(w, target, avoid_enemies=True, ground_ok=True):
     prev = {start: None}
     q = collections.deque([start])
     k = w.kind
-    ok = PASSABLE if ground_ok else (sim.EMPTY, sim.DIAMOND, sim.BOX, sim.LIFE)
+    ok = PASSABLE if ground_ok else (sim.EMPTY, sim.DIAMOND)
     while q:
         i = q.popleft()
         if i == target:
@@ -59,7 +61,7 @@ def bfs(w, target, avoid_enemies=True, ground_ok=True):
             j = i + s
             if j in prev or not (0 <= j < 2400):
                 continue
-            if k[j] not in ok:
+            if k[j] not in ok and not (j == target and k[j] in (sim.BOX, sim.LIFE)):
                 continue
             if avoid_enemies and near_enemy(w, j) and j != target:
                 continue
@@ -124,7 +126,7 @@ class Planner:
                 if alive(w2) and survives(w2, self.lookahead, nxt if cand == path[0] else path[0]):
                     break
             else:
-                raise SystemExit('every move from %s dies' % (self.w.pos(),))
+                raise SystemExit('every move from %s dies\n%s' % (self.w.pos(), '\n'.join(self.w.rows())))
             if cand != path[0]:
                 stalls += 1
                 if stalls > 60:
