@@ -14,7 +14,8 @@ A plan holds one command per line ('#' comments):
   await [N]     idle until one more diamond or enemy is gone (at most N ticks)
   timed N TOKENS...   idle k ticks (the least k <= N that works) and then press
                 the tokens, so that within 90 quiet ticks afterwards one more
-                diamond or enemy is gone and the player lives
+                diamond or enemy is gone and the player lives; then idle until
+                it is gone
 The tape written is checked on the model; the real check is tarnholt-replay.
 """
 import argparse
@@ -193,6 +194,8 @@ class Planner:
                     if not self.done():
                         self.push(t, note)
                         note = ''
+                while not self.done() and targets(self.w) >= before:
+                    self.push('.')
                 return
         raise SystemExit('no timing up to %d works for %s' % (limit, note))
 

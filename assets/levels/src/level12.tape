@@ -13,7 +13,7 @@ D
 bD  # timed 30 bD U U
 U
 U
-~39  # await
+~39
 D  # go 4 15
 D
 D
@@ -91,7 +91,7 @@ D
 bD  # timed 30 bD U U
 U
 U
-~4  # await
+~4
 D  # go 16 19
 D
 D
@@ -140,7 +140,7 @@ D
 bD  # timed 30 bD U U
 U
 U
-~1  # await
+
 U  # go 44 17
 U
 R
@@ -176,7 +176,7 @@ D
 bD  # timed 30 bD U U
 U
 U
-~19  # await
+~19
 L  # get 26 17
 L
 L

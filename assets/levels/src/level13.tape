@@ -14,7 +14,7 @@ R
 D  # go 13 5
 ~14  # timed 40 eR
 eR
-~1  # await
+
 U  # go 32 12
 R
 R
@@ -46,7 +46,7 @@ D
 D  # go 32 13
 ~14  # timed 40 eR
 eR
-~1  # await
+
 U  # go 21 22
 L
 L
@@ -72,7 +72,7 @@ D
 D  # go 21 23
 ~4  # timed 40 eR
 eR
-~1  # await
+
 U  # go 23 31
 L
 L
@@ -126,7 +126,7 @@ R
 D  # go 23 32
 ~35  # timed 60 eR
 eR
-~1  # await
+
 U  # go 45 31
 R
 R
@@ -153,7 +153,7 @@ R
 D  # go 45 32
 ~18  # timed 60 eR
 eR
-~1  # await
+
 U  # get 30 29
 U
 U

@@ -30,7 +30,7 @@ R
 D  # go 29 5
 eD  # timed 60 eD U
 U
-~3  # await
+~3
 R  # go 13 9
 R
 R
@@ -63,7 +63,7 @@ D  # go 14 10
 eD  # timed 60 eD U L
 U
 L
-~35  # await
+~35
 U  # go 53 14
 R
 R
@@ -114,7 +114,7 @@ R
 D  # go 53 15
 eD  # timed 60 eD U
 U
-~29  # await
+~29
 R  # go 35 28
 R
 R
@@ -156,7 +156,7 @@ L
 D  # go 35 29
 eD  # timed 60 eD U
 U
-~5  # await
+~5
 U  # go 46 20
 U
 U
@@ -181,7 +181,7 @@ D  # go 47 21
 eD  # timed 60 eD U L
 U
 L
-~25  # await
+~25
 D  # get 25 22
 L
 L
