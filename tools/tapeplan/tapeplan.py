@@ -6,7 +6,7 @@
 
 A plan holds one command per line ('#' comments):
   go X Y        walk to cell (X, Y), dodging falling objects and enemies
-  get           collect every reachable diamond, nearest first
+  get           collect every diamond that can be reached, nearest first
   wait [N]      idle until nothing falls (at most N ticks, default 60)
   idle N        idle exactly N ticks
   L R U D eL bR ...   raw key presses, one per tick; a suffix *N repeats (R*4)
@@ -147,7 +147,7 @@ class Planner:
                 if best:
                     break
             if best is None:
-                raise SystemExit('no diamond reachable from %s' % (self.w.pos(),))
+                return  # the rest lies behind something still closed
             x, y = divmod(best[0], 40)
             self.go(x, y, 'get %d %d' % (x, y))
 
