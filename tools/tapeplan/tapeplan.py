@@ -63,7 +63,10 @@ def bfs(w, target, avoid_enemies=True, ground_ok=True):
             if j in prev or not (0 <= j < 2400):
                 continue
             if k[j] not in ok and not (j == target and k[j] in (sim.BOX, sim.LIFE)):
-                continue
+                # a moving enemy is only in the way for now; the survival
+                # check keeps the player from stepping into it
+                if avoid_enemies or k[j] not in (sim.YEN, sim.OEN):
+                    continue
             if avoid_enemies and near_enemy(w, j) and j != target:
                 continue
             prev[j] = (i, d)
