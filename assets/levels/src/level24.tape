@@ -1,27 +1,4 @@
-D  # go 14 30
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+D  # go 12 7
 D
 D
 D
@@ -36,55 +13,13 @@ R
 R
 R
 R
+D  # go 13 8
 R
-R
-U  # go 8 3
+D  # go 13 9
+~26  # timed 120 eR U
+eR
 U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-L
-L
-L
-L
-L
-L
-L
-L
-U
-U
-U
-U
-U
-U
-U
-U
-U
-R
-R
-bD  # bD
-U  # U
-~17  # wait 40
-D  # go 32 5
-D
-D
-D
-D
-D
-D
+U  # go 22 7
 R
 R
 R
@@ -94,12 +29,45 @@ R
 R
 R
 R
+D  # go 23 8
+R
+D  # go 23 9
+~53  # timed 120 eR U
+eR
+U
+U  # go 32 7
 R
 R
 R
 R
 R
 R
+R
+R
+R
+D  # go 33 8
+R
+D  # go 33 9
+~1  # timed 120 eR U
+eR
+U
+U  # go 42 7
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 43 8
+R
+D  # go 43 9
+~15  # timed 120 eR U
+eR
+U
+U  # get 56 3
 U
 U
 U
@@ -113,43 +81,11 @@ R
 R
 R
 R
-bD  # bD
-U  # U
-~23  # wait 120
-D  # get 27 5
-L
-L
-L
-L
-L
-U  # get 47 4
 R
 R
 R
 R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # get 40 20
-D
-D
-D
-D
-D
-L
+D  # get 56 37
 D
 D
 D
@@ -160,23 +96,6 @@ D
 D
 D
 D
-L
-L
-L
-L
-L
-L
-D  # get 40 36
-D
-D
-D
-D
-D
-D
-D
-R
-R
-R
 D
 D
 D
@@ -185,10 +104,22 @@ D
 D
 D
 D
-L
-L
-L
-L  # get 27 36
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+U  # get 30 36
 L
 L
 L
@@ -201,37 +132,49 @@ L
 L
 L
 L
-R  # get 57 36
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U  # get 4 20
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # get 3 37
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 28 23
 U
 U
 U
@@ -253,90 +196,81 @@ U
 U
 U
 U
-L
-L
-L
 U
 U
-L
-L
-L
-L
-L
-L
-L
-L
 U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D  # get 12 34
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+U
+U
+U
+U
 R
 R
 R
 R
 R
 R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D
+D
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L  # get 25 23
+L
+L
+L  # get 22 23
+L
+L
+R  # get 31 23
+R
+R
+R
+R
+R
+R
+R
+R
+R  # get 34 23
+R
+R
+R  # get 37 23
 R
 R

@@ -1,91 +1,4 @@
-D  # go 12 7
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 13 8
-R
-D  # go 13 9
-~26  # timed 120 eR U
-eR
-U
-U  # go 22 7
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 23 8
-R
-D  # go 23 9
-~53  # timed 120 eR U
-eR
-U
-U  # go 32 7
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 33 8
-R
-D  # go 33 9
-~1  # timed 120 eR U
-eR
-U
-U  # go 42 7
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 43 8
-R
-D  # go 43 9
-~15  # timed 120 eR U
-eR
-U
-U  # get 56 3
-U
-U
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # get 56 37
+D  # go 14 30
 D
 D
 D
@@ -113,68 +26,19 @@ D
 D
 D
 D
-D
-D
-D
-D
-D
-D
-U  # get 30 36
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D  # get 3 37
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # get 28 23
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U  # go 8 3
 U
 U
 U
@@ -192,6 +56,14 @@ U
 U
 U
 U
+L
+L
+L
+L
+L
+L
+L
+L
 U
 U
 U
@@ -201,6 +73,35 @@ U
 U
 U
 U
+R
+R
+bD  # bD
+U  # U
+~17  # wait 40
+D  # go 32 5
+D
+D
+D
+D
+D
+D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+U
 U
 U
 R
@@ -212,6 +113,16 @@ R
 R
 R
 R
+bD  # bD
+U  # U
+~23  # wait 120
+D  # get 27 5
+L
+L
+L
+L
+L
+U  # get 47 4
 R
 R
 R
@@ -232,17 +143,157 @@ R
 R
 R
 R
-R
+D  # get 40 20
+D
+D
+D
+D
+D
+L
+D
+D
+D
+D
+D
+D
+D
+D
 D
 D
 L
 L
 L
 L
+L
+L
+D  # get 40 36
 D
 D
 D
 D
+D
+D
+D
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L
+L
+L  # get 27 36
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+R  # get 57 36
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U  # get 4 20
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L
+L
+L
+U
+U
+L
+L
+L
+L
+L
+L
+L
+L
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
 D
 D
 D
@@ -253,24 +304,39 @@ D
 D
 D
 L
-L  # get 25 23
 L
 L
-L  # get 22 23
 L
 L
-R  # get 31 23
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # get 12 34
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 R
 R
 R
 R
 R
 R
-R
-R
-R  # get 34 23
-R
-R
-R  # get 37 23
 R
 R

@@ -1,69 +1,5 @@
-D  # go 3 36
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+D  # go 27 3
 R
-U  # go 11 5
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
 R
 R
 R
@@ -72,9 +8,6 @@ R
 R
 R
 R
-bD  # bD
-U  # U
-U  # go 37 3
 R
 R
 R
@@ -91,8 +24,12 @@ R
 R
 R
 R
+D  # go 28 4
 R
+~15  # timed 80 R
 R
+~2
+U  # go 31 14
 R
 R
 R
@@ -101,16 +38,13 @@ R
 R
 R
 R
-bD  # bD
-U  # U
-D  # go 47 7
 R
 R
 R
 R
-D
-D
-D
+R
+R
+R
 D
 R
 R
@@ -118,15 +52,12 @@ R
 R
 R
 R
-bD  # bD
-U  # U
-D  # go 19 21
-L
-L
-L
-L
-D
-D
+R
+R
+R
+R
+R
+R
 D
 D
 D
@@ -151,8 +82,27 @@ L
 L
 L
 L
-D
-D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # go 32 15
+R
+~21  # timed 80 R
+R
+~2
+U  # go 17 14
+L
+L
+L
+L
 L
 L
 L
@@ -163,11 +113,39 @@ L
 L
 L
 L
-bD  # bD
-U  # U
-U  # go 40 19
+L
+L
+D  # go 18 15
 R
+~22  # timed 80 R
 R
+~2
+L  # go 21 26
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 R
 R
 R
@@ -185,34 +163,24 @@ R
 R
 R
 R
+D  # go 22 27
 R
+~30  # timed 80 R
 R
-bD  # bD
-U  # U
-D  # get 35 22
-D
-D
-D
-D
-L
-L
-L
-L
-L
+~2
+U  # get 30 24
 U
-D  # get 36 29
-D
-D
-D
-D
-D
+U
+R
+R
+R
+R
+R
+R
+R
+D  # get 56 37
 D
 R
-L  # get 32 29
-L
-L
-L
-R  # get 40 29
 R
 R
 R
@@ -220,53 +188,25 @@ R
 R
 R
 R
-R  # get 44 29
 R
 R
+D
 R
-R  # get 48 29
 R
 R
 R
-U  # get 47 22
-U
-U
-U
-U
-U
-L
-U
-D  # get 46 15
-L
-L
-L
-L
-L
-L
-U
-L
-U
-U
-U
-U
-U
-U
-U
-U
-U
 R
-U
-U
-U
-U
-U
-U
+R
 R
 R
 R
 R
 R
 R
+R
+R
+R
+R
 D
 D
 D
@@ -275,40 +215,10 @@ D
 D
 D
 D
-L
-R  # get 50 15
-R
-R
-R
-R  # get 54 15
-R
-R
-R
-U  # get 55 10
-U
-U
-U
-R
-U
-D  # get 52 10
-L
-L
-L
-U
-D  # get 33 6
-L
-L
-L
-L
-U
+D
+D
+L  # get 30 37
 L
-U
-U
-U
-U
-U
-U
-U
 L
 L
 L
@@ -319,63 +229,21 @@ L
 L
 L
 L
-D
-D
-D
-D
 L
 L
 L
 L
-U
-D  # get 34 11
-D
-D
-D
-D
-R
-L  # get 30 11
 L
 L
 L
-L  # get 26 11
 L
 L
 L
-U  # get 28 6
-U
-U
-U
-R
-R
-U
-D  # get 38 11
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U  # get 8 8
-U
-U
-U
-U
 L
-U
-U
-U
 L
 L
 L
+L  # get 3 37
 L
 L
 L
@@ -387,8 +255,6 @@ L
 L
 L
 L
-D
-D
 L
 L
 L
@@ -401,46 +267,22 @@ L
 L
 L
 L
-D
-D
-D
-D
 L
 L
 L
+U  # get 56 2
 U
-D  # get 6 13
-D
-D
-D
-D
-L
-L
-R  # get 10 13
+U
+U
+U
 R
 R
 R
-R  # get 14 13
 R
 R
 R
-U  # get 16 8
-U
-U
-U
 R
 R
-U
-D  # get 15 24
-L
-L
-L
-L
-U
-L
-U
-U
-U
 R
 R
 R
@@ -449,56 +291,70 @@ R
 R
 R
 R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
-L
-L
-L
-U
-D  # get 10 24
-L
-L
-L
-L
-L
-U
-D  # get 8 31
-D
-D
-D
-D
-D
-D
-L
-L
-R  # get 12 31
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
 R
 R
 R
-R  # get 16 31
 R
 R
 R
-R  # get 20 31
 R
 R
 R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U

@@ -1,60 +1,4 @@
-D  # go 3 7
-D
-D
-D
-D
-R
-U  # go 14 6
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 27 7
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U  # go 40 6
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R  # go 46 6
-R
-R
-R
-R
-R
-R  # go 50 6
-R
-R
-R
-D  # go 50 14
+D  # go 3 36
 D
 D
 D
@@ -62,65 +6,125 @@ D
 D
 D
 D
-L  # go 49 14
-D  # go 56 14
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 R
-R
+U  # go 11 5
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
 U
 R
 R
 R
 R
 R
-L  # go 34 14
+R
+R
+R
+bD  # bD
+U  # U
+U  # go 37 3
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+bD  # bD
+U  # U
+D  # go 47 7
+R
+R
+R
+R
+D
+D
+D
+D
+R
+R
+R
+R
+R
+R
+bD  # bD
+U  # U
+D  # go 19 21
 L
 L
 L
 L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L  # go 20 14
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L  # go 12 14
-L
-L
-L
-L
-L
-L
-L
-L  # go 8 14
-L
-L
-L
-D  # go 8 22
 D
 D
 D
@@ -128,91 +132,183 @@ D
 D
 D
 D
-R  # go 9 22
-D  # go 2 22
-L
-L
-U
-L
-L
-L
-L
-L
-R  # go 16 22
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R  # go 30 22
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R  # go 40 22
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R  # go 44 22
-R
-R
-R
-D  # go 44 30
 D
 D
 D
 D
 D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
 D
 D
-R  # go 45 30
-D  # go 55 31
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-L  # go 36 30
 L
 L
 L
 L
 L
 L
+L
+L
+L
+L
+bD  # bD
+U  # U
+U  # go 40 19
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+bD  # bD
+U  # U
+D  # get 35 22
+D
+D
+D
+D
 L
 L
 L
 L
 L
 U
+D  # get 36 29
+D
+D
+D
+D
+D
+D
+R
+L  # get 32 29
+L
+L
+L
+R  # get 40 29
+R
+R
+R
+R
+R
+R
+R
+R  # get 44 29
+R
+R
+R
+R  # get 48 29
+R
+R
+R
+U  # get 47 22
+U
+U
+U
+U
+U
+L
+U
+D  # get 46 15
+L
+L
+L
+L
+L
+L
+U
+L
+U
+U
+U
+U
+U
+U
+U
+U
+U
+R
+U
+U
+U
+U
+U
+U
+R
+R
+R
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+L
+R  # get 50 15
+R
+R
+R
+R  # get 54 15
+R
+R
+R
+U  # get 55 10
+U
+U
+U
+R
+U
+D  # get 52 10
+L
+L
+L
+U
+D  # get 33 6
+L
+L
+L
+L
+U
+L
+U
+U
+U
+U
+U
+U
+U
 L
 L
 L
@@ -220,41 +316,44 @@ L
 L
 L
 L
-L  # go 20 30
+L
+L
+L
+D
+D
+D
+D
 L
 L
 L
 L
+U
+D  # get 34 11
+D
+D
+D
+D
+R
+L  # get 30 11
 L
 L
 L
+L  # get 26 11
 L
 L
 L
-L
-L
-L
-L
-L
-L  # go 2 30
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D  # go 30 36
+U  # get 28 6
+U
+U
+U
+R
+R
+U
+D  # get 38 11
+D
+D
+D
+D
 R
 R
 R
@@ -265,16 +364,83 @@ R
 R
 R
 R
+U  # get 8 8
+U
+U
+U
+U
+L
+U
+U
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+L
+L
+L
+U
+D  # get 6 13
+D
+D
+D
+D
+L
+L
+R  # get 10 13
 R
 R
 R
+R  # get 14 13
 R
 R
 R
+U  # get 16 8
+U
+U
+U
 R
 R
-R
-R
+U
+D  # get 15 24
+L
+L
+L
+L
+U
+L
+U
+U
+U
 R
 R
 R
@@ -288,3 +454,51 @@ D
 D
 D
 D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L
+L
+L
+U
+D  # get 10 24
+L
+L
+L
+L
+L
+U
+D  # get 8 31
+D
+D
+D
+D
+D
+D
+L
+L
+R  # get 12 31
+R
+R
+R
+R  # get 16 31
+R
+R
+R
+R  # get 20 31
+R
+R
+R

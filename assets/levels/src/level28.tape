@@ -1,4 +1,15 @@
-R  # go 11 20
+D  # go 6 3
+R
+R
+R
+R
+R  # go 7 3
+D  # go 7 4
+~9  # timed 120 eR U
+eR
+U
+~8
+U  # go 36 2
 R
 R
 R
@@ -6,9 +17,6 @@ R
 R
 R
 R
-R  # go 13 20
-R
-R  # go 21 20
 R
 R
 R
@@ -16,9 +24,6 @@ R
 R
 R
 R
-R  # go 23 20
-R
-R  # go 31 20
 R
 R
 R
@@ -26,9 +31,6 @@ R
 R
 R
 R
-R  # go 33 20
-R
-R  # go 41 20
 R
 R
 R
@@ -36,9 +38,62 @@ R
 R
 R
 R
-R  # go 43 20
 R
-R  # go 51 20
+R  # go 37 2
+D  # go 37 3
+~18  # timed 120 eR U
+eR
+U
+~8
+L  # go 15 20
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L
+L
+L
+L
+L
+L
+L
+D
+L
+R  # go 16 20
+D  # go 16 21
+~13  # timed 120 eR U
+eR
+U
+~12
+U  # go 45 18
+U
+U
 R
 R
 R
@@ -46,12 +101,280 @@ R
 R
 R
 R
-R  # go 53 20
-R
-R  # go 56 20
 R
 R
-R  # go 57 6
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R  # go 46 18
+D  # go 46 19
+~8  # timed 120 eR U
+eR
+U
+~14
+U  # go 33 18
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+L
+R  # go 34 18
+D  # go 34 19
+~11  # timed 120 eR U
+eR
+U
+U  # get 56 16
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U  # get 56 3
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U  # get 44 12
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R
+R
+R
+R
+R
+U  # get 54 34
+U
+U
+U
+U
+U
+U
+U
+L
+L
+L
+L
+L
+L
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R
+R
+R
+R
+R
+R
+R
+U  # get 26 37
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L
+L
+L
+L
+L
+L
+L
+U
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L
+D  # get 3 37
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 22 34
 U
 U
 U
@@ -66,16 +389,79 @@ U
 U
 U
 U
-L  # go 54 6
-L
-L
-L  # go 51 7
-L
-L
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
 D
-D  # go 51 8
-eR  # eR
-U  # go 41 7
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R
+R
+R
+R
+R
+U  # get 18 13
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L
+L
+L
+L
+L
+U
+U
+U
+U
+U
+U
+U
+R
+R
+R
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
 U
 L
 L
@@ -87,73 +473,6 @@ L
 L
 L
 L
-D
-D  # go 41 8
-eR  # eR
-U  # go 31 7
-U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D  # go 31 8
-eR  # eR
-U  # go 21 7
-U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D  # go 21 8
-eR  # eR
-U  # go 11 7
-U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D  # go 11 8
-eR  # eR
-~25  # wait 60
-R  # get 12 33
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
-L
-L
-L
-L
 L
 L
 D
@@ -166,19 +485,6 @@ D
 D
 D
 D
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-U
-D  # get 22 33
 R
 R
 R
@@ -189,40 +495,3 @@ R
 R
 R
 R
-U
-D  # get 32 33
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U
-D  # get 42 33
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U
-D  # get 52 33
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U
