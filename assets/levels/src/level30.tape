@@ -1,94 +1,69 @@
-D  # get 9 9
-D
-D
-D
-D
-D
+R  # get 13 4
+R
+R
+R
 D
 R
 R
 R
 R
 R
+D
 R
 R
+D  # get 13 8
+D
+D
+D
+L  # get 9 9
+D
+L
+L
+L
 D  # get 8 11
 D
 L
 L  # get 7 12
 ~20
-R  # get 13 8
+R  # get 5 16
 U
 U
-U
-R
-R
-R
-R
-R
-R  # get 18 9
-D
-R
-R
-R
-R
-U  # get 17 3
-U
-L
-U
-U
-U
-U
-D  # get 14 14
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
 L
 L
 L
-D  # get 12 16
 L
-L
+D
+D
+D
+D
+R
+D
+D
 D
 U  # get 9 13
+R
+R
 U
+R
 U
-L
-L
-L
-D  # get 5 16
-L
-L
+R
+D  # get 7 14
+~3
+D  # get 12 16
+R
+R
+R
 D
-L
-L
-D
-U  # get 7 14
+U  # get 14 14
 U
 R
 R
 R  # get 19 16
 R
+R
+R
 D
 D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-U
-R
 R
 D  # get 22 16
 R
@@ -100,7 +75,22 @@ U
 U
 U
 R
-D  # get 22 28
+U  # get 18 9
+U
+U
+L
+L
+L
+L
+L
+U  # get 17 3
+U
+L
+U
+U
+U
+U
+D  # get 6 15
 D
 D
 D
@@ -108,6 +98,8 @@ D
 D
 D
 D
+D
+D
 L
 L
 L
@@ -119,15 +111,16 @@ L
 L
 L
 L
+D
+D
+L  # get 4 28
 L
 L
-L
-L
-L
-L
-L
-L
-L
+D
+D
+D
+D
+D
 L
 D
 D
@@ -139,16 +132,32 @@ D
 D
 R
 R
+D  # get 5 36
+D
+D
+D
+D
+D
+D
+D
+R
+U  # get 11 35
 R
 R
 R
 R
 R
 R
+U  # get 13 28
+U
+U
+U
+U
+U
+U
 R
 R
-R
-R
+R  # get 22 28
 R
 R
 R
@@ -323,7 +332,7 @@ D  # go 44 4
 bD  # timed 80 bD U U
 U
 U
-~46
+~35
 D  # go 42 21
 D
 D
@@ -367,24 +376,51 @@ D  # go 43 23
 ~37  # timed 150 eR U
 eR
 U
+U  # get 35 21
+L
+L
+L
+L
+L
+L
+L
+L
 U  # get 32 16
 U
 U
 U
 U
+L
+L
+L
+U  # get 31 4
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
 U
 L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-R  # get 56 16
+D  # get 50 19
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 R
 R
 R
@@ -402,6 +438,11 @@ R
 R
 R
 R
+R
+R
+U  # get 56 16
+U
+U
 R
 R
 R
