@@ -41,10 +41,12 @@ bool World::rollSideways(int x, int y, std::uint8_t kind) {
 
 void World::bombPass() {
     movedlayer.fill(0);
-    for (int x = 0; x < fieldWidth; ++x) {
-        for (int y = 0; y < fieldHeight; ++y) {
-            const auto i = std::size_t(cellIndex(x, y));
-            if (kindlayer[i] != cell::bomb || movedlayer[i] == cell::bomb) continue;
+    for (int c = nextCellHolding(kindlayer, 0, cell::bomb); c < fieldCells;
+         c = nextCellHolding(kindlayer, c + 1, cell::bomb)) {
+        {
+            const auto i = std::size_t(c);
+            const int x = c / fieldHeight, y = c % fieldHeight;
+            if (movedlayer[i] == cell::bomb) continue;
             const std::uint8_t below = kindAt(x, y + 1);
             draw(frame(), 1, x, y);  // the fuse burns in every bomb
             if (below == cell::empty) {
@@ -70,10 +72,11 @@ void World::bombPass() {
 bool World::fallingPass(std::uint8_t kind) {
     const bool diamond = kind == cell::diamond;
     movedlayer.fill(0);
-    for (int x = 0; x < fieldWidth; ++x) {
-        for (int y = 0; y < fieldHeight; ++y) {
-            const auto i = std::size_t(cellIndex(x, y));
-            if (kindlayer[i] != kind || movedlayer[i] == kind) continue;
+    for (int c = nextCellHolding(kindlayer, 0, kind); c < fieldCells; c = nextCellHolding(kindlayer, c + 1, kind)) {
+        {
+            const auto i = std::size_t(c);
+            const int x = c / fieldHeight, y = c % fieldHeight;
+            if (movedlayer[i] == kind) continue;
             if (diamond) draw(frame(), 2, x, y);  // every diamond sparkles
             const std::uint8_t below = kindAt(x, y + 1);
             const std::uint8_t m = motionlayer[i];
