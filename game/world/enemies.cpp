@@ -48,10 +48,12 @@ void World::catchPlayer(int fx, int fy, std::uint8_t kind, std::uint8_t h, int x
 // Yellow enemies follow the wall on their right hand.
 void World::yellowPass() {
     movedlayer.fill(0);
-    for (int x = 0; x < fieldWidth; ++x) {
-        for (int y = 0; y < fieldHeight; ++y) {
-            const auto i = std::size_t(cellIndex(x, y));
-            if (kindlayer[i] != cell::yenemy || movedlayer[i] == cell::yenemy) continue;
+    for (int c = nextCellHolding(kindlayer, 0, cell::yenemy); c < fieldCells;
+         c = nextCellHolding(kindlayer, c + 1, cell::yenemy)) {
+        {
+            const auto i = std::size_t(c);
+            const int x = c / fieldHeight, y = c % fieldHeight;
+            if (movedlayer[i] == cell::yenemy) continue;
             std::uint8_t h = motionlayer[i];
             const HeadingInfo* info = &infoFor(h);
             if (drawsYellow(kindAt(x + info->rightDx, y + info->rightDy))) {
@@ -90,10 +92,12 @@ void World::yellowPass() {
 // Olive enemies run straight ahead and turn left when blocked.
 void World::olivePass() {
     movedlayer.fill(0);
-    for (int x = 0; x < fieldWidth; ++x) {
-        for (int y = 0; y < fieldHeight; ++y) {
-            const auto i = std::size_t(cellIndex(x, y));
-            if (kindlayer[i] != cell::oenemy || movedlayer[i] == cell::oenemy) continue;
+    for (int c = nextCellHolding(kindlayer, 0, cell::oenemy); c < fieldCells;
+         c = nextCellHolding(kindlayer, c + 1, cell::oenemy)) {
+        {
+            const auto i = std::size_t(c);
+            const int x = c / fieldHeight, y = c % fieldHeight;
+            if (movedlayer[i] == cell::oenemy) continue;
             std::uint8_t h = motionlayer[i];
             const HeadingInfo& info = infoFor(h);
             const int fx = x + info.aheadDx;

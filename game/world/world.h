@@ -1,7 +1,12 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "bitmap.h"
 #include "keyslots.h"
@@ -23,6 +28,40 @@ constexpr bool inField(std::int64_t x, std::int64_t y) {
 constexpr int cellIndex(int x, int y) { return x * fieldHeight + y; }
 
 using Layer = std::array<std::uint8_t, fieldCells>;
+
+// The first index at or after `from` whose byte is `value`, or fieldCells.
+// Scan order (x outer, y inner) is index order, so a pass can jump from one
+// cell of its kind to the next; it reads the layer as it is at the call.
+inline int nextCellHolding(const Layer& layer, int from, std::uint8_t value) {
+    const std::uint8_t* d = layer.data();
+#if defined(__SSE2__)
+    // Sixteen cells at a time.
+    const __m128i pattern = _mm_set1_epi8(char(value));
+    for (; from + 16 <= fieldCells; from += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + from));
+        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern)));
+        if (mask) return from + std::countr_zero(mask);
+    }
+#else
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight cells at a time: a byte equal to value becomes a zero byte;
+        // the lowest flagged byte of the zero-byte test is always a true one.
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        constexpr std::uint64_t highs = 0x8080808080808080ull;
+        const std::uint64_t pattern = ones * value;
+        for (; from + 8 <= fieldCells; from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, d + from, 8);
+            const std::uint64_t x = w ^ pattern;
+            const std::uint64_t zero = (x - ones) & ~x & highs;
+            if (zero) return from + std::countr_zero(zero) / 8;
+        }
+    }
+#endif
+    for (; from < fieldCells; ++from)
+        if (d[from] == value) return from;
+    return fieldCells;
+}
 
 // Headings (enemies) and directions (the player's moves).
 namespace heading {
@@ -91,7 +130,9 @@ public:
     int screenHeight() const { return screenHeight_; }
 
     // --- Safe cell access: beyond the edge reads rwall; writes there are dropped. ---
-    std::uint8_t kindAt(std::int64_t x, std::int64_t y) const;
+    std::uint8_t kindAt(std::int64_t x, std::int64_t y) const {
+        return inField(x, y) ? kindlayer[std::size_t(cellIndex(int(x), int(y)))] : std::uint8_t(8);  // rwall
+    }
     Layer& currentBlastLayer() { return blastparity == 1 ? blastlayer1 : blastlayer0; }
     Layer& otherBlastLayer() { return blastparity == 1 ? blastlayer0 : blastlayer1; }
 
@@ -147,7 +188,11 @@ private:
 
     void setKind(std::int64_t x, std::int64_t y, std::uint8_t kind);
     void requestBlast(Layer& layer, std::int64_t x, std::int64_t y);
-    void draw(int col, int row, std::int64_t x, std::int64_t y);
+    // Nothing beyond the field is ever visible, so nothing is drawn there.
+    void draw(int col, int row, std::int64_t x, std::int64_t y) {
+        if (inField(x, y)) host_.drawitem(col, row, int(x), int(y));
+    }
+    int frame() const { return animframe <= 5 ? animframe : 0; }  // a damaged frame draws frame 0
     void die(const char* english, const char* russian);
     void change(std::int32_t& counter, std::int32_t delta);  // wraps, never traps; tells the host
 
