@@ -1,10 +1,10 @@
+U  # go 22 36
+U
+L
+L
+L
+L
 U  # go 6 3
-U
-U
-L
-L
-L
-L
 L
 L
 L

@@ -171,18 +171,8 @@ U
 U
 R
 R
-D  # get 23 5
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D  # get 48 7
+D  # get 39 7
+D
 D
 R
 R
@@ -190,17 +180,7 @@ R
 R
 R
 R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
+R  # get 48 7
 R
 R
 R
@@ -279,11 +259,13 @@ L
 L
 L
 L
-U  # get 6 36
+U  # get 26 35
+U
 L
 L
 L
 L
+D  # get 6 36
 L
 L
 L
@@ -324,6 +306,34 @@ U
 U
 U
 U
+R
+R
+R
+R
+R
+R
+U  # get 11 6
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+R
+R
+U  # get 23 5
+R
+R
+R
+R
+R
+R
 R
 R
 R

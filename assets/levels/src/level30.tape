@@ -1,119 +1,102 @@
-R  # get 13 4
-R
-R
-R
+D  # go 8 4
 D
 R
 R
 R
 R
 R
+R
+D  # get 9 9
+D
+D
+D
 D
 R
-R
-D  # get 13 8
-D
-D
-D
-L  # get 9 9
-D
-L
-L
-L
 D  # get 8 11
 D
 L
 L  # get 7 12
 ~20
-R  # get 5 16
+R  # get 13 8
 U
 U
+U
+R
+R
+R
+R
+R
+U  # get 13 4
+U
+U
+U
+D  # get 17 3
+R
+R
+R
+R
+U
+U
+R  # get 20 3
+R
+R
+D  # get 18 9
+D
 L
+D
+D
+D
+D
 L
-L
-L
-D
-D
-D
+R  # get 23 12
 D
 R
 D
 D
-D
-U  # get 9 13
 R
 R
-U
-R
-U
-R
-D  # get 7 14
-~3
-D  # get 12 16
-R
-R
-R
-D
-U  # get 14 14
-U
-R
-R
-R  # get 19 16
-R
-R
-R
-D
-D
 R
 D  # get 22 16
+D
+D
+D
+L
+D  # get 19 16
+L
+L
+U
+L
+U  # get 14 14
+U
+L
+L
+L
+L
+L
+D  # get 12 16
+L
+L
+D
+U  # get 9 13
+U
+U
+L
+L
+L
+D  # get 5 16
+L
+L
+D
+L
+L
+D
+U  # get 7 14
+U
 R
 R
-R
-U
-U  # get 23 12
-U
-U
-U
-R
-U  # get 18 9
-U
-U
-L
-L
-L
-L
-L
-U  # get 17 3
-U
-L
-U
-U
-U
-U
-D  # get 6 15
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
 L  # get 4 28
+D
+L
 L
 L
 D
@@ -332,7 +315,7 @@ D  # go 44 4
 bD  # timed 80 bD U U
 U
 U
-~35
+~54
 D  # go 42 21
 D
 D
@@ -376,9 +359,13 @@ D  # go 43 23
 ~37  # timed 150 eR U
 eR
 U
-U  # get 35 21
+U  # get 41 19
+U
+U
 L
 L
+D  # get 35 21
+D
 L
 L
 L
