@@ -28,17 +28,18 @@ TEST_P(QuietStart, NothingHappensWhileThePlayerWaits) {
     runReplay(world, host, n, none, false, [](const std::string&) {});
     const std::int32_t diamonds = world.diamonds, yellow = world.yellow, olive = world.olive;
 
-    const std::vector<TapeLine> wait{TapeLine{{}, 60}};
-    runReplay(world, host, n, wait, false, [](const std::string&) {});
-    EXPECT_EQ(world.phase, phase_play);
-    EXPECT_EQ(world.lives, 3);
-    EXPECT_EQ(world.diamonds, diamonds);
-    EXPECT_EQ(world.yellow, yellow);
-    EXPECT_EQ(world.olive, olive);
     const auto clear = [](const Layer& l) { return std::all_of(l.begin(), l.end(), [](std::uint8_t v) { return v == 0; }); };
-    EXPECT_TRUE(clear(world.blastlayer0) && clear(world.blastlayer1)) << "an explosion is pending";
-    const auto smokeless = std::all_of(world.smokelayer.begin(), world.smokelayer.end(), [](std::uint8_t v) { return v == 6; });
-    EXPECT_TRUE(smokeless) << "something has exploded";
+    const auto smokeless = [](const Layer& l) { return std::all_of(l.begin(), l.end(), [](std::uint8_t v) { return v == 6; }); };
+    for (int t = 1; t <= 60; ++t) {
+        world.tick();
+        ASSERT_EQ(world.phase, phase_play) << "tick " << t;
+        ASSERT_EQ(world.lives, 3) << "tick " << t;
+        ASSERT_EQ(world.diamonds, diamonds) << "tick " << t;
+        ASSERT_EQ(world.yellow, yellow) << "tick " << t;
+        ASSERT_EQ(world.olive, olive) << "tick " << t;
+        ASSERT_TRUE(clear(world.blastlayer0) && clear(world.blastlayer1)) << "an explosion is pending at tick " << t;
+        ASSERT_TRUE(smokeless(world.smokelayer)) << "something has exploded by tick " << t;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThirty, QuietStart, ::testing::Range<std::uint32_t>(1, 31),
