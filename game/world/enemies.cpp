@@ -1,4 +1,5 @@
 #include "cellkind.h"
+#include "cellscan.h"
 #include "world.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "cellkind.h"
+#include "cellscan.h"
 #include "world.h"
 
 namespace {

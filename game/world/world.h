@@ -1,67 +1,13 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "bitmap.h"
+#include "field.h"
 #include "keyslots.h"
 #include "phase.h"
 #include "worldhost.h"
-
-// The game field: 60 columns by 40 rows, cell (x, y) at byte x * 40 + y of
-// every layer (column-major). Scans always run x outer, y inner.
-constexpr int fieldWidth = 60;
-constexpr int fieldHeight = 40;
-constexpr int fieldCells = fieldWidth * fieldHeight;
-constexpr int cellPixels = 30;                          // one cell on the field picture
-constexpr int fieldPixelWidth = fieldWidth * cellPixels;   // 1800
-constexpr int fieldPixelHeight = fieldHeight * cellPixels; // 1200
-
-constexpr bool inField(std::int64_t x, std::int64_t y) {
-    return x >= 0 && y >= 0 && x < fieldWidth && y < fieldHeight;
-}
-constexpr int cellIndex(int x, int y) { return x * fieldHeight + y; }
-
-using Layer = std::array<std::uint8_t, fieldCells>;
-
-// The first index at or after `from` whose byte is `value`, or fieldCells.
-// Scan order (x outer, y inner) is index order, so a pass can jump from one
-// cell of its kind to the next; it reads the layer as it is at the call.
-inline int nextCellHolding(const Layer& layer, int from, std::uint8_t value) {
-    const std::uint8_t* d = layer.data();
-#if defined(__SSE2__)
-    // Sixteen cells at a time.
-    const __m128i pattern = _mm_set1_epi8(char(value));
-    for (; from + 16 <= fieldCells; from += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + from));
-        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern)));
-        if (mask) return from + std::countr_zero(mask);
-    }
-#else
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight cells at a time: a byte equal to value becomes a zero byte;
-        // the lowest flagged byte of the zero-byte test is always a true one.
-        constexpr std::uint64_t ones = 0x0101010101010101ull;
-        constexpr std::uint64_t highs = 0x8080808080808080ull;
-        const std::uint64_t pattern = ones * value;
-        for (; from + 8 <= fieldCells; from += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, d + from, 8);
-            const std::uint64_t x = w ^ pattern;
-            const std::uint64_t zero = (x - ones) & ~x & highs;
-            if (zero) return from + std::countr_zero(zero) / 8;
-        }
-    }
-#endif
-    for (; from < fieldCells; ++from)
-        if (d[from] == value) return from;
-    return fieldCells;
-}
 
 // Headings (enemies) and directions (the player's moves).
 namespace heading {

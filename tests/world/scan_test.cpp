@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "cellscan.h"
 #include "world.h"
 
 namespace {
