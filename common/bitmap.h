@@ -15,6 +15,15 @@ struct PixelFormat {
     std::uint32_t greenMask = 0;
     std::uint32_t blueMask = 0;
     std::uint32_t alphaMask = 0;
+
+    // The file's own form, so that a rewrite looks like the original.
+    int headerSize = 40;               // info header: 12 (core), 40, 52, 56, 108 or 124 bytes
+    std::uint32_t compression = 0;     // as read: 0 none, 1 RLE8, 2 RLE4, 3 or 6 bitfields;
+                                       // RLE pictures are written uncompressed
+    bool topDown = false;              // rows stored top row first (negative height)
+    std::int32_t xPixelsPerMetre = 0;  // resolution fields, written back as read
+    std::int32_t yPixelsPerMetre = 0;
+    std::vector<std::uint8_t> colourSpace;  // 108/124-byte headers: the bytes after the masks
 };
 
 // A picture in memory: pixels are read and set as 24-bit colours, the
