@@ -10,7 +10,6 @@
 
 #include "bmpcodec.h"
 #include "formpictures.h"
-#include "menufactory.h"
 #include "skinatlas.h"
 #include "vkeys.h"
 
@@ -20,8 +19,6 @@
 #endif
 
 namespace {
-const QColor white(255, 255, 255);
-const QColor gray(128, 128, 128);
 constexpr int vkEnter = 13;
 }  // namespace
 
@@ -52,9 +49,9 @@ TForm1::TForm1(QString programFolder, int width, int height, QString settingsLoc
     gamefield = new FieldView(this);
     gamefield->move(0, 392);
     gamefield->hide();
+    menus_ = std::make_unique<MenuScreen>(this, *this);
     TopPanel = new StatusBarView(this, width);
     TopPanel->hide();
-    menus_ = makeMenus(*this);
     MessagePanel = new MessagePanelView(this);
     titlepanel = new TitlePanelView(this);
     titlepanel->raise();
@@ -101,7 +98,7 @@ void TForm1::FormCreate()
     // store every start counts as a later one (the title can be skipped).
     world.phase = phase_title;
     keybindings = keyslot::defaults;
-    english = 1;
+    english_ = 1;
     skin = nativeskin;
     skinpath = QStringLiteral("<none>");
     // 9. Status bar.
@@ -110,9 +107,9 @@ void TForm1::FormCreate()
     drawtoppanel();
     // 10. Key names.
     for (int i = 0; i < keyslot::count; ++i)
-        menus_->showKeyName(i, keybindings[std::size_t(i)]);
+        menus_->set_hotkey(std::uint8_t(80 + i), keybindings[std::size_t(i)], 1);
     // 11. Language.
-    setlanguage(english);
+    setlanguage(english_);
     // 12. Folders next to the program; a failure is ignored.
     for (const char* name : {"save", "levels", "skins"}) {
         const QString path = D_ + QLatin1String(name);
@@ -120,12 +117,8 @@ void TForm1::FormCreate()
             QDir().mkdir(path);
     }
     // 13. File lists.
-    if (QFileInfo(D_ + QStringLiteral("save")).isDir()) {
-        menus_->rereadLoadList();
-        menus_->rereadSaveList();
-    }
-    // 14. "New game" highlighted.
-    menus_->ShowMenu(MenuPanel::none, false, 1, 0);
+    menus_->pointFileLists();
+    // 14. "New game" is highlighted from the menu screen's creation on.
     // 15. The message background, drawn once.
     Timer2Timer();
     // 16. The title sequence starts.
@@ -166,7 +159,7 @@ void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
         hideMessage();
         phase = phase_menu;
     } else if (phase == phase_menu || phase == phase_menu_game) {
-        menus_->keyDown(key, shift, ctrl, alt);
+        menus_->keyDown(std::uint16_t(key), shift, ctrl, alt);
     } else if (phase == phase_level_done) {
         if (key == vkEnter)
             nextLevel();
@@ -192,19 +185,19 @@ void TForm1::playKeys(int key, bool shift, bool ctrl, bool alt)
     if (r.load) {
         Timer1.stop();
         suspendSequence();
-        menus_->ShowMenu(MenuPanel::load, true, 20, 1);
+        menus_->ShowMenu(MenuPanel::loadbevel, true, 20, 1);
     }
     if (r.save) {
         Timer1.stop();
         suspendSequence();
-        menus_->ShowMenu(MenuPanel::save, true, 30, 1);
+        menus_->ShowMenu(MenuPanel::savebevel, true, 30, 1);
     }
     if (r.exit)
         exitProgram();
     if (r.pause) {
         world.phase = phase_pause;
         Timer1.stop();
-        showmessageimage("P A U S E", "П А У З А");
+        showmessageimage(std::string("P A U S E"), std::string("П А У З А"));
     }
 }
 
@@ -225,13 +218,13 @@ void TForm1::pauseKeys(int key)
     if (bound(keyslot::load)) {
         hideMessage();
         suspendSequence();
-        menus_->ShowMenu(MenuPanel::load, true, 20, 1);
+        menus_->ShowMenu(MenuPanel::loadbevel, true, 20, 1);
         menus_->rereadLoadList();
     }
     if (bound(keyslot::save)) {
         hideMessage();
         suspendSequence();
-        menus_->ShowMenu(MenuPanel::save, true, 30, 1);
+        menus_->ShowMenu(MenuPanel::savebevel, true, 30, 1);
         menus_->rereadSaveList();
     }
 }
@@ -268,24 +261,18 @@ void TForm1::suspendSequence()
     gamefield->hide();
     paper->show();
     showPointer();
-    menus_->setLineColour(7, gray);
-    menus_->setLineColour(2, white);
-    menus_->setLineColour(4, white);
-    menus_->setLineColour(110, white);
-    menus_->ShowMenu(MenuPanel::main, true, 1, 10);
+    menus_->setSuspendedLook();
+    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
 }
 
 void TForm1::gameOverSequence()
 {
     TopPanel->hide();
-    menus_->setLineColour(2, gray);
-    menus_->setLineColour(4, gray);
-    menus_->setLineColour(110, gray);
-    menus_->setLineColour(7, white);
+    menus_->setNoGameLook();
     gamefield->hide();
     paper->show();
     showPointer();
-    menus_->ShowMenu(MenuPanel::main, true, 1, 10);
+    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
     world.phase = phase_menu;
 }
 
@@ -293,36 +280,26 @@ void TForm1::gameOverSequence()
 
 void TForm1::showGameScreen()
 {
-    menus_->setPanelVisible(MenuPanel::main, false);
     paper->hide();
     hidePointer();
     TopPanel->show();
     gamefield->show();
 }
 
-void TForm1::newGame(bool internal)
+void TForm1::startNewGame(bool internalLevels)
 {
-    if (!internal && !levelFileExists(1))
-        return;
+    // The menu screen has hidden its panels already.
     savedgame.clear();
-    world.internallevels = internal ? 1 : 0;
+    world.internallevels = internalLevels ? 1 : 0;
     world.lives = 3;
     world.bombs = 5;
     countersChanged();
-    menus_->setPanelVisible(MenuPanel::main, false);
-    paper->hide();
-    hidePointer();
-    menus_->setPanelVisible(MenuPanel::newgame, false);
-    TopPanel->show();
-    gamefield->show();
+    showGameScreen();
     world.startlevel(1);
 }
 
 void TForm1::backToGame()
 {
-    if (world.phase != phase_menu_game)
-        return;
-    menus_->ShowMenu(MenuPanel::none, false, 1, 2);
     showGameScreen();
     world.phase = phase_play;
     Timer1.start();
@@ -330,13 +307,13 @@ void TForm1::backToGame()
 
 void TForm1::terminateGame()
 {
-    if (world.phase != phase_menu_game)
-        return;
     world.phase = phase_menu;
-    menus_->ShowMenu(MenuPanel::none, false, 1, 110);
-    menus_->setLineColour(2, gray);
-    menus_->setLineColour(4, gray);
-    menus_->setLineColour(7, white);
+}
+
+void TForm1::endSkinPreview()
+{
+    Timer3.stop();
+    anim_step = 0;
 }
 
 void TForm1::exitProgram()
@@ -410,13 +387,12 @@ void TForm1::Timer3Timer()
             titlepanel->hide();
             Timer3.stop();
             anim_step = 0;
-            menus_->setPanelVisible(MenuPanel::main, true);
+            menus_->panel(MenuPanel::mainbevel)->show();
             world.phase = phase_menu;
             showPointer();
         }
-    } else {
-        menus_->skinPreviewStep();
     }
+    // Otherwise Timer3 runs for the skin preview, which comes with the skins.
     ++anim_step;
 }
 
@@ -430,7 +406,11 @@ void TForm1::drawtoppanel()
 
 void TForm1::setlanguage(int flag)
 {
-    menus_->setlanguage(flag);
+    menus_->setlanguage(std::uint8_t(flag));   // ends with setLevelLabelLanguage
+}
+
+void TForm1::setLevelLabelLanguage(std::uint8_t flag)
+{
     const QString n = QString::number(world.levelnumber);
     TopPanel->levellabel->setText((flag == 1 ? QStringLiteral("Level ") : QStringLiteral("Уровень ")) + n);
 }
@@ -444,9 +424,14 @@ void TForm1::drawitem(int col, int row, int x, int y)
 
 void TForm1::showmessageimage(const std::string& en, const std::string& ru)
 {
+    showmessageimage(QString::fromStdString(en), QString::fromStdString(ru));
+}
+
+void TForm1::showmessageimage(const QString& en, const QString& ru)
+{
     if (MessagePanel->isVisible())
         return;   // the first message stays until the panel is hidden
-    MessagePanel->messageLabel->setText(QString::fromStdString(english != 0 ? en : ru));
+    MessagePanel->messageLabel->setText(english_ != 0 ? en : ru);
     msgframe = 0;
     Timer2.start();
     MessagePanel->show();
@@ -468,7 +453,7 @@ void TForm1::placeField(int left, int top)
 
 void TForm1::setLevelCaption(const std::string& en, const std::string& ru)
 {
-    TopPanel->levellabel->setText(QString::fromStdString(english == 1 ? en : ru));
+    TopPanel->levellabel->setText(QString::fromStdString(english_ == 1 ? en : ru));
 }
 
 void TForm1::countersChanged()

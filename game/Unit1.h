@@ -11,7 +11,8 @@
 #include <string>
 
 #include "fieldview.h"
-#include "menuport.h"
+#include "menuhost.h"
+#include "menuscreen.h"
 #include "messagepanel.h"
 #include "picturewidget.h"
 #include "statusbar.h"
@@ -22,7 +23,7 @@
 // The game window: one borderless window covering the screen, holding every
 // picture, panel and timer of the game. It hosts the rules engine (drawing,
 // messages, the simulation timer, the camera) and owns the menu screen.
-class TForm1 : public QWidget, public WorldHost {
+class TForm1 : public QWidget, public WorldHost, public MenuHost {
 public:
     // D is the program folder with its final '/'; width x height the screen.
     // settingsLocation is where the settings live (unused until the store exists).
@@ -46,17 +47,15 @@ public:
 
     // --- Fields of the form. ---
     std::array<std::uint8_t, keyslot::count> keybindings = keyslot::defaults;
-    std::uint8_t english = 1;
     std::uint8_t exit_allowed = 0;
     std::uint8_t anim_step = 0;
     std::uint8_t msgframe = 0;
     std::string savedgame;
     QString skinpath = QStringLiteral("<none>");
 
-    const QString& programFolder() const { return D_; }
     int screenWidth() const { return W_; }
     int screenHeight() const { return H_; }
-    MenuPort& menus() { return *menus_; }
+    MenuScreen& menus() { return *menus_; }
     bool pointerShown() const { return pointerShown_; }
 
     // --- Handlers and methods. ---
@@ -69,12 +68,21 @@ public:
     void showPointer();
     void hidePointer();
 
-    // Commands the menu screen asks for.
-    void newGame(bool internal);
-    void backToGame();
-    void terminateGame();
-    void exitProgram();
     void hideMessage();   // hide the message panel and stop its animation
+
+    // --- MenuHost: the menu screen's window side. ---
+    Phase phase() const override { return world.phase; }
+    void setPhase(Phase phase) override { world.phase = phase; }
+    QString programFolder() const override { return D_; }
+    std::uint8_t english() const override { return english_; }
+    void setEnglish(std::uint8_t flag) override { english_ = flag; }
+    void startNewGame(bool internalLevels) override;
+    void backToGame() override;
+    void terminateGame() override;
+    void exitProgram() override;
+    void setLevelLabelLanguage(std::uint8_t flag) override;
+    void endSkinPreview() override;
+    void showmessageimage(const QString& english, const QString& russian) override;
 
     // --- WorldHost. ---
     void drawitem(int col, int row, int x, int y) override;
@@ -111,5 +119,6 @@ private:
     int H_;
     QString settingsLocation_;
     bool pointerShown_ = true;
-    std::unique_ptr<MenuPort> menus_;
+    std::uint8_t english_ = 1;   // 1 English, 0 Russian
+    std::unique_ptr<MenuScreen> menus_;
 };
