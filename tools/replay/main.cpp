@@ -1,0 +1,119 @@
+// tarnholt-replay: plays a level headlessly from a tape of key presses and
+// prints the world's state (see README.md for the contract).
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bmpcodec.h"
+#include "builtinlevels.h"
+#include "levelname.h"
+#include "recordinghost.h"
+#include "runner.h"
+#include "tape.h"
+#include "world.h"
+
+namespace {
+constexpr int screenWidth = 1024;
+constexpr int screenHeight = 768;
+
+int usage() {
+    std::cerr << "usage: tarnholt-replay [--trace] LEVEL.bmp [TAPE]\n"
+                 "       tarnholt-replay [--trace] --builtin N [TAPE]\n";
+    return 2;
+}
+
+int badInput(const std::string& what) {
+    std::cerr << "tarnholt-replay: " << what << "\n";
+    return 2;
+}
+
+bool readText(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) return false;
+    text = s.str();
+    return true;
+}
+
+bool parseBuiltinNumber(const std::string& s, std::uint32_t& n) {
+    if (s.empty() || s.size() > 2) return false;
+    n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + std::uint32_t(c - '0');
+    }
+    return n >= 1 && n <= 30;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool trace = false;
+    if (!args.empty() && args[0] == "--trace") {
+        trace = true;
+        args.erase(args.begin());
+    }
+    bool builtin = false;
+    std::string level;
+    if (!args.empty() && args[0] == "--builtin") {
+        builtin = true;
+        args.erase(args.begin());
+    }
+    if (args.empty() || args.size() > 2) return usage();
+    level = args[0];
+    const std::string tapePath = args.size() == 2 ? args[1] : std::string();
+
+    RecordingHost host;
+    World world(host, screenWidth, screenHeight);
+    std::uint32_t n = 1;
+    std::optional<Bitmap> picture;
+
+    if (builtin) {
+        if (!parseBuiltinNumber(level, n)) return badInput("built-in level \"" + level + "\" is not a number from 1 to 30");
+        if (!builtinLevel(n)) return badInput("no built-in levels yet");
+        world.internallevels = 1;
+        host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
+    } else {
+        BmpResult read = readBmpFile(level);
+        if (!read.bitmap) return badInput(level + ": " + read.error);
+        picture = std::move(read.bitmap);
+        const std::filesystem::path path(level);
+        n = levelNumberOfFileName(path.filename().string());
+        std::filesystem::path folder = path.parent_path();
+        if (folder.empty()) folder = ".";
+        world.internallevels = 0;
+        host.fileExists = [folder](std::uint32_t k) {
+            std::error_code ec;
+            return std::filesystem::is_regular_file(folder / ("level" + std::to_string(k) + ".bmp"), ec);
+        };
+        host.loadFile = [&picture, n](std::uint32_t k) -> std::optional<Bitmap> {
+            if (k == n) return picture;
+            return std::nullopt;
+        };
+    }
+
+    std::vector<TapeLine> tape;
+    if (!tapePath.empty()) {
+        std::string text;
+        if (!readText(tapePath, text)) return badInput(tapePath + ": cannot be read");
+        auto parsed = parseTape(text);
+        if (auto* err = std::get_if<TapeError>(&parsed))
+            return badInput(tapePath + ":" + std::to_string(err->line) + ": " + err->message);
+        tape = std::move(std::get<std::vector<TapeLine>>(parsed));
+    }
+
+    const ReplayResult r = runReplay(world, host, n, tape, trace, [](const std::string& dump) {
+        std::fwrite(dump.data(), 1, dump.size(), stdout);
+    });
+    std::fflush(stdout);
+    return r.won ? 0 : 1;
+}

@@ -1,0 +1,41 @@
+#include "runner.h"
+
+#include "dump.h"
+#include "keyslots.h"
+
+ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+                       bool trace, const std::function<void(const std::string&)>& emit) {
+    ReplayResult r;
+    // As a new game leaves the world.
+    world.lives = 3;
+    world.bombs = 5;
+    world.blastparity = 0;
+    world.animframe = 0;
+    world.playeracted = 0;
+    world.restoring = 0;
+    host.hideMessage();
+    world.startlevel(n);
+    if (trace) emit(formatDump(world, host, 0));
+
+    bool undumped = !trace;  // state changed since the last dump
+    for (const TapeLine& line : tape) {
+        if (!host.timerOn) break;
+        for (const TapeEvent& ev : line.events) {
+            world.playKey(ev.vk, ev.shift, ev.ctrl, false, keyslot::defaults);
+            undumped = true;
+        }
+        for (std::uint32_t k = 0; k < line.ticks && host.timerOn; ++k) {
+            world.tick();
+            ++r.ticks;
+            if (trace) {
+                emit(formatDump(world, host, r.ticks));
+                undumped = false;
+            }
+        }
+    }
+    if (undumped) emit(formatDump(world, host, r.ticks));
+    // A win stops the timer; a death later in the same explosion pass can
+    // still turn the phase to phase_life_lost, which is no win.
+    r.won = !host.timerOn && world.phase == phase_level_done;
+    return r;
+}
