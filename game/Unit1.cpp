@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,11 +131,20 @@ void TForm1::FormCreate()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == windowHandle()) {
-        const VKeyPress k = virtualKeyPress(*static_cast<QKeyEvent*>(event));
-        FormKeyDown(k.code, k.shift, k.ctrl, k.alt);
-    }
-    return false;   // the key still reaches the focused element
+    if (event->type() != QEvent::KeyPress || watched != windowHandle())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The key belongs to the element focused when it was pressed, even when
+    // the handler moves the focus (the save key focuses the name field, which
+    // must not receive that key as text).
+    const QPointer<QWidget> target = QApplication::focusWidget();
+    const VKeyPress k = virtualKeyPress(*key);
+    FormKeyDown(k.code, k.shift, k.ctrl, k.alt);
+    if (QApplication::focusWidget() == target.data())
+        return false;   // delivered as usual: the handler never consumes a key
+    if (target)
+        QApplication::sendEvent(target.data(), key);
+    return true;
 }
 
 void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Starts the real game under Xvfb (1024 x 768): skips the title, starts a new
+# game with Enter, Right, Enter, plays a few moves, checks a screenshot for the
+# field and the status bar, checks that a close request from outside is
+# refused, and leaves with the quick-exit key.
+# Usage: xvfb_game.sh <Tarnholt7> <xclose> <work folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  exe=$1 xclose=$2 work=$3
+  rm -rf "$work"
+  mkdir -p "$work"
+  cp "$exe" "$work/Tarnholt7"   # the program folder gets its own save/levels/skins
+  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inner "$work" "$xclose"
+fi
+
+work=$2 xclose=$3
+log() { echo "xvfb_game: $*"; }
+fail() { echo "xvfb_game: FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+
+"$work/Tarnholt7" >"$work/out.log" 2>&1 &
+pid=$!
+
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(xdotool search --name '^Tarnholt$' 2>/dev/null | head -n1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no game window appeared"
+log "window $wid"
+sleep 0.5
+
+# Count the distinct colours of a region of a screenshot.
+colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+
+for d in save levels skins; do
+  [ -d "$work/$d" ] || fail "folder $d was not created"
+done
+
+import -window root "$work/title.png"
+xdotool key space
+sleep 0.4
+import -window root "$work/menu.png"
+[ "$(colours "$work/title.png" 1024x768+0+0)" != "$(colours "$work/menu.png" 1024x768+0+0)" ] \
+  || fail "the title did not give way to the menu"
+
+# A close request from the window manager, and the system's close keystroke.
+"$xclose" "$wid" || fail "could not send the close request"
+xdotool key alt+F4
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the window closed on a close request"
+
+xdotool key Return; sleep 0.2
+xdotool key Right; sleep 0.2
+xdotool key Return; sleep 0.5
+for k in Down Down Right Right Up; do
+  xdotool key "$k"
+  sleep 0.2
+done
+import -window root "$work/game.png"
+
+bar=$(colours "$work/game.png" 1024x30+0+0)
+field=$(colours "$work/game.png" 1024x738+0+30)
+log "status bar colours $bar, field colours $field"
+[ "$bar" -ge 4 ] || fail "no status bar on the screenshot"
+[ "$field" -ge 3 ] || fail "no field on the screenshot"
+cmp -s "$work/menu.png" "$work/game.png" && fail "the screen did not change for the game"
+
+"$xclose" "$wid" || true
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the window closed on a close request during play"
+
+xdotool key F10   # quick exit
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the quick-exit key did not end the program"
+wait "$pid" || fail "the program ended with an error"
+log "ok"
