@@ -7,7 +7,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnholt 7.0"));
-    QGuiApplication::setApplicationName(QStringLiteral("Tarnholt 7.0"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height());
     form.showFullScreen();
