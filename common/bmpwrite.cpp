@@ -77,7 +77,9 @@ void writeRow(Out& out, const Bitmap& picture, int y, int bpp, IndexOf* indexOf,
 std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
     const PixelFormat& f = picture.format();
     const int bpp = effectiveDepth(f);
-    const bool core = f.headerSize == 12 && (bpp <= 8 || bpp == 24);
+    // The core header holds only these depths and 16-bit sizes.
+    const bool core = f.headerSize == 12 && (bpp <= 8 || bpp == 24) && picture.width() <= 0xFFFF &&
+                      picture.height() <= 0xFFFF;
     int headerSize = f.headerSize;
     if (!core && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
         headerSize = 40;
@@ -118,7 +120,7 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
         out.u32(std::uint32_t(imageSize));
         out.u32(std::uint32_t(f.xPixelsPerMetre)), out.u32(std::uint32_t(f.yPixelsPerMetre));
         out.u32(std::uint32_t(palette.size()));
-        out.u32(0);
+        out.u32(f.importantColours);
         const Masks written = explicitMasks ? masks : Masks{};
         if (headerSize >= 52 || masksAfterHeader > 0) out.u32(written.red), out.u32(written.green), out.u32(written.blue);
         if (headerSize >= 56 || masksAfterHeader == 16) out.u32(written.alpha);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "textart.h"
+
+// The pixel-art sources read from assets/src.
+struct Sources {
+    textart::Palette palette;
+    textart::Sprites faces;   // faces.txt: the figures in their facings, the life
+    textart::Sprites things;  // things.txt: sparks, flame, editor strip
+};
+Sources loadSources(const QString& srcDir);
+
+// Every 30 x 30 tile of the built-in skin, each drawn on its own.
+namespace tiles {
+
+constexpr int size = 30;
+
+enum class Figure { player, yenemy, oenemy };
+
+// facing: 0 down, 1 right, 2 up, 3 left (the skin's column order).
+QImage figure(Figure who, int facing, const Sources& src);
+QImage life(const Sources& src);
+
+QImage empty();
+QImage ground();
+QImage rwall();
+QImage fwall();
+QImage stone(bool crushing);
+QImage bomb(int frame, const Sources& src);     // frame 0..5
+QImage diamond(int frame);                      // frame 0..5
+QImage box(const Sources& src);
+QImage smoke(int frame);                        // frame 0..4; frame 5 is empty()
+QImage messageBackground(int frame);            // frame 0..5
+QImage statusBar();
+
+// The ten interface colours, top to bottom, each filling a band of 3 rows.
+QImage paletteTile();
+extern const QRgb interfaceColours[10];
+
+}  // namespace tiles
