@@ -52,6 +52,7 @@ TForm1::TForm1(QString programFolder, int width, int height, QString settingsLoc
     gamefield->move(0, 392);
     gamefield->hide();
     menus_ = std::make_unique<MenuScreen>(this, *this);
+    menus_->setFlagPictures(formpictures::flag(true), formpictures::flag(false));
     TopPanel = new StatusBarView(this, width);
     TopPanel->hide();
     MessagePanel = new MessagePanelView(this);

@@ -60,7 +60,7 @@ QImage placeholderSkin()
 
 QImage nativeSkin()
 {
-    QImage image = firstResource({":/nativeskin.bmp", ":/assets/nativeskin.bmp", ":/game/nativeskin.bmp"});
+    QImage image = firstResource({":/assets/nativeskin.bmp"});
     if (image.isNull())
         return placeholderSkin();
     return image.convertToFormat(QImage::Format_RGB32);
@@ -68,7 +68,7 @@ QImage nativeSkin()
 
 QImage paper()
 {
-    QImage image = firstResource({":/paper.jpg", ":/assets/paper.jpg", ":/game/paper.jpg"});
+    QImage image = firstResource({":/assets/paper.jpg"});
     if (!image.isNull())
         return image;
     QImage stand(64, 64, QImage::Format_RGB32);
@@ -90,15 +90,25 @@ static QImage captionStandIn(int w, int h, const char* text, int pixelSize)
     return image;
 }
 
+QPixmap flag(bool english)
+{
+    QImage image = english ? firstResource({":/assets/flag_en.bmp"}) : firstResource({":/assets/flag_ru.bmp"});
+    if (image.isNull()) {
+        image = QImage(29, 15, QImage::Format_RGB32);
+        image.fill(english ? QColor(1, 33, 105) : QColor(255, 255, 255));
+    }
+    return QPixmap::fromImage(image);
+}
+
 QImage titleName()
 {
-    QImage image = firstResource({":/titlename.jpg", ":/assets/titlename.jpg", ":/game/titlename.jpg"});
+    QImage image = firstResource({":/assets/titlename.jpg"});
     return image.isNull() ? captionStandIn(344, 80, "TARNHOLT", 56) : image;
 }
 
 QImage titlePresents()
 {
-    QImage image = firstResource({":/titlepresents.jpg", ":/assets/titlepresents.jpg", ":/game/titlepresents.jpg"});
+    QImage image = firstResource({":/assets/titlepresents.jpg"});
     return image.isNull() ? captionStandIn(344, 30, "presents", 18) : image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 // The pictures stored with the game window. Each comes from the program's
@@ -12,6 +13,7 @@ QImage nativeSkin();      // 180 x 240 tile atlas, RGB32
 QImage paper();           // menu background, any size (stretched)
 QImage titleName();       // 344 x 80
 QImage titlePresents();   // 344 x 30
+QPixmap flag(bool english); // 29 x 15 language flag
 
 // The first resource of the list that loads, or a null image.
 QImage firstResource(std::initializer_list<const char*> names);

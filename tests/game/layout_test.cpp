@@ -89,3 +89,23 @@ TEST(Startup, CloseIsRefusedUntilTheProgramExits)
 }
 
 }  // namespace
+
+namespace {
+
+// The window's pictures come from the compiled-in resources (JPEG included).
+TEST(Startup, PicturesAreTheStoredOnes)
+{
+    FormFixture f;
+    TForm1& form = f.form();
+    const QImage stored(QStringLiteral(":/assets/nativeskin.bmp"));
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(form.nativeskin, stored.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(form.skin, form.nativeskin);
+    const QImage paper(QStringLiteral(":/assets/paper.jpg"));
+    ASSERT_FALSE(paper.isNull());
+    EXPECT_EQ(form.paper->image(), paper);
+    EXPECT_EQ(form.titlepanel->titlename->image().size(), QSize(344, 80));
+    EXPECT_EQ(form.titlepanel->titlepresents->image().size(), QSize(344, 30));
+}
+
+}  // namespace
