@@ -29,9 +29,9 @@ bool World::rollSideways(int x, int y, std::uint8_t kind) {
     movedlayer[i] = kind;
     motionlayer[i] = 1;
     if (kind == cell::bomb)
-        draw(animframe, 1, to, y);
+        draw(frame(), 1, to, y);
     else if (kind == cell::diamond)
-        draw(animframe, 2, to, y);
+        draw(frame(), 2, to, y);
     else
         draw(3, 5, to, y);
     kindlayer[std::size_t(cellIndex(x, y))] = cell::empty;
@@ -46,13 +46,13 @@ void World::bombPass() {
             const auto i = std::size_t(cellIndex(x, y));
             if (kindlayer[i] != cell::bomb || movedlayer[i] == cell::bomb) continue;
             const std::uint8_t below = kindAt(x, y + 1);
-            draw(animframe, 1, x, y);  // the fuse burns in every bomb
+            draw(frame(), 1, x, y);  // the fuse burns in every bomb
             if (below == cell::empty) {
                 const auto j = i + 1;  // (x, y + 1), inside: it read as empty
                 kindlayer[j] = cell::bomb;
                 movedlayer[j] = cell::bomb;
                 motionlayer[j] = 1;
-                draw(animframe, 1, x, y + 1);
+                draw(frame(), 1, x, y + 1);
                 kindlayer[i] = cell::empty;
                 draw(5, 6, x, y);
             } else if (motionlayer[i] == 1) {
@@ -74,7 +74,7 @@ bool World::fallingPass(std::uint8_t kind) {
         for (int y = 0; y < fieldHeight; ++y) {
             const auto i = std::size_t(cellIndex(x, y));
             if (kindlayer[i] != kind || movedlayer[i] == kind) continue;
-            if (diamond) draw(animframe, 2, x, y);  // every diamond sparkles
+            if (diamond) draw(frame(), 2, x, y);  // every diamond sparkles
             const std::uint8_t below = kindAt(x, y + 1);
             const std::uint8_t m = motionlayer[i];
             if (below == cell::empty || (m == 1 && takenByFall(below))) {
@@ -98,7 +98,7 @@ bool World::fallingPass(std::uint8_t kind) {
                 movedlayer[j] = kind;
                 motionlayer[j] = 1;
                 if (diamond)
-                    draw(animframe, 2, x, y + 1);
+                    draw(frame(), 2, x, y + 1);
                 else if (below == cell::yenemy || below == cell::oenemy)
                     draw(4, 5, x, y + 1);  // the stone with spatter
                 else

@@ -33,7 +33,7 @@ void World::moveplayer(std::uint8_t direction, bool eat, bool bomb) {
             change(bombs, -1);
             setKind(tx, ty, cell::bomb);
             motionlayer[std::size_t(cellIndex(int(tx), int(ty)))] = 0;  // inside: it was not rwall
-            draw(animframe, 1, tx, ty);
+            draw(frame(), 1, tx, ty);
         }
         draw(s.col, 0, x, y);
         return;
@@ -70,7 +70,7 @@ void World::moveplayer(std::uint8_t direction, bool eat, bool bomb) {
             if (target == cell::stone)
                 draw(3, 5, px, y);
             else
-                draw(animframe, 1, px, y);
+                draw(frame(), 1, px, y);
             setKind(tx, ty, cell::player);
             draw(s.col, 0, tx, ty);
             setKind(x, y, cell::empty);

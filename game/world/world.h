@@ -148,6 +148,7 @@ private:
     void setKind(std::int64_t x, std::int64_t y, std::uint8_t kind);
     void requestBlast(Layer& layer, std::int64_t x, std::int64_t y);
     void draw(int col, int row, std::int64_t x, std::int64_t y);
+    int frame() const { return animframe <= 5 ? animframe : 0; }  // a damaged frame draws frame 0
     void die(const char* english, const char* russian);
     void change(std::int32_t& counter, std::int32_t delta);  // wraps, never traps; tells the host
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "cellkind.h"
+#include "dump.h"
+#include "fixture.h"
+#include "runner.h"
+#include "tape.h"
+
+namespace {
+
+struct Replay {
+    RecordingHost host;
+    World world{host, 1024, 768};
+    Bitmap picture;
+    std::vector<std::string> dumps;
+    ReplayResult result;
+
+    Replay(const std::vector<std::string>& rows, const std::string& tape, bool trace) : picture(levelPicture(rows)) {
+        host.loadFile = [this](std::uint32_t) { return std::optional<Bitmap>(picture); };
+        auto parsed = parseTape(tape);
+        result = runReplay(world, host, 1, std::get<std::vector<TapeLine>>(parsed), trace,
+                           [this](const std::string& d) { dumps.push_back(d); });
+    }
+};
+
+std::string firstLine(const std::string& dump) { return dump.substr(0, dump.find('\n')); }
+
+TEST(Runner, StartsAsANewGameAndTracesEveryTick) {
+    Replay r({"#####", "#@ *#", "#####"}, "\n~3\n", true);
+    EXPECT_EQ(r.world.lives, 3);
+    EXPECT_EQ(r.world.bombs, 5);
+    EXPECT_EQ(r.result.ticks, 4u);
+    ASSERT_EQ(r.dumps.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(firstLine(r.dumps[std::size_t(i)]), "tick " + std::to_string(i));
+    EXPECT_FALSE(r.result.won);
+}
+
+TEST(Runner, WithoutTraceOnlyTheFinalDump) {
+    Replay r({"#####", "#@ *#", "#####"}, "R\n~2\n", false);
+    ASSERT_EQ(r.dumps.size(), 1u);
+    EXPECT_EQ(firstLine(r.dumps[0]), "tick 3");
+    EXPECT_EQ(r.dumps[0], formatDump(r.world, r.host, 3));
+}
+
+TEST(Runner, ARecentringDoesNotEndTheRun) {
+    std::vector<std::string> rows(40, std::string(60, '.'));
+    rows[5][6] = '@';
+    rows[1][1] = '*';
+    Replay r(rows, "R\n~3\n", false);
+    EXPECT_EQ(r.world.playerx, 7);
+    EXPECT_GT(r.host.timerStops, 0);
+    EXPECT_EQ(r.result.ticks, 4u);
+}
+
+TEST(Runner, AWinningKeyPressEndsTheRunBeforeItsTick) {
+    Replay r({"######", "#@* .#", "######"}, "\nR L\nR\nR\n", true);
+    EXPECT_TRUE(r.result.won);
+    EXPECT_EQ(r.result.ticks, 1u);
+    ASSERT_EQ(r.dumps.size(), 3u);  // tick 0, tick 1, and the state after the winning key
+    EXPECT_EQ(firstLine(r.dumps[2]), "tick 1");
+    EXPECT_NE(r.dumps[2].find("phase phase_level_done"), std::string::npos);
+    EXPECT_NE(r.dumps[2].find("message Congratulations! You have passed all levels"), std::string::npos);
+}
+
+TEST(Runner, AWinByATickEndsTheRunAfterIt) {
+    // The stone falls twice, then crushes the only enemy on the third tick.
+    Replay s({"#####", "#@o##", "#  ##", "# Y##", "#.###", "#####"}, "\n\n\n\n\n\n", true);
+    EXPECT_TRUE(s.result.won);
+    EXPECT_EQ(s.result.ticks, 2u);
+    EXPECT_EQ(s.dumps.size(), 3u);
+}
+
+TEST(Runner, DeathKeepsTheWorldTickingAndIgnoresKeys) {
+    Replay r({"#######", "#@O  .#", "##*####"}, "R\nL\n~4\n", false);
+    EXPECT_EQ(r.world.phase, phase_life_lost);
+    EXPECT_EQ(r.result.ticks, 6u);
+    EXPECT_FALSE(r.result.won);
+    EXPECT_EQ(r.world.lives, 2);
+}
+
+TEST(Runner, AWinFollowedByADeathInThePassIsNoWin) {
+    // Two bombs land together: the left blast kills the only enemy (the
+    // level is won), the right one then reaches the player.
+    Replay r({"#########", "#..b..b.#", "#.. .. @#", "#...O...#", "#.......#", "#########"}, "\n\n\n\n", false);
+    EXPECT_EQ(r.result.ticks, 2u);
+    EXPECT_FALSE(r.host.timerOn);
+    EXPECT_EQ(r.world.olive, 0);
+    EXPECT_EQ(r.world.phase, phase_life_lost);
+    EXPECT_FALSE(r.result.won);
+    EXPECT_NE(r.dumps[0].find("message Congratulations!"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Whole runs of the tarnholt-replay program on level files in a scratch folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bmpcodec.h"
+#include "builtinlevels.h"
+#include "fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class Tool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("tarnholt-replay-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string level(const std::string& name, const std::vector<std::string>& rows) {
+        const std::string path = (dir_ / name).string();
+        Bitmap b = levelPicture(rows);
+        b.format().bitsPerPixel = 24;
+        EXPECT_TRUE(writeBmpFile(b, path));
+        return path;
+    }
+    std::string file(const std::string& name, const std::string& text) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    Result run(const std::string& args) {
+        const std::string errPath = (dir_ / "stderr.txt").string();
+        const std::string cmd = std::string(REPLAY_BIN) + " " + args + " 2>" + errPath;
+        Result r;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        char buf[65536];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+        const int st = ::pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        std::ifstream e(errPath);
+        std::stringstream s;
+        s << e.rdbuf();
+        r.err = s.str();
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+const std::vector<std::string> twoDiamonds = {"######", "#@** #", "######"};
+
+TEST_F(Tool, AWonLevelExitsZeroAndNamesTheNextLevel) {
+    const std::string lv = level("level3.bmp", twoDiamonds);
+    const std::string tape = file("win.tape", "R\nR # the second diamond\n\n");
+    Result r = run(lv + " " + tape);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "tick 1");
+    EXPECT_NE(r.out.find("\nmessage Congratulations! You have passed all levels\n"), std::string::npos);
+    level("level4.bmp", twoDiamonds);
+    r = run(lv + " " + tape);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\nmessage You have passed level 3 !!!\n"), std::string::npos);
+}
+
+TEST_F(Tool, AnyOtherNameIsLevelOne) {
+    const std::string lv = level("cave.bmp", twoDiamonds);
+    level("level2.bmp", twoDiamonds);
+    const Result r = run(lv + " " + file("t", "eR\n\nR\neR\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\nmessage You have passed level 1 !!!\n"), std::string::npos);
+}
+
+TEST_F(Tool, ATapeThatRunsOutExitsOne) {
+    const std::string lv = level("level1.bmp", twoDiamonds);
+    Result r = run(lv + " " + file("t", "R\n~5\n"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "tick 6");
+    r = run(lv);  // no tape: no tick
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "tick 0");
+    EXPECT_NE(r.out.find("\nphase phase_play\n"), std::string::npos);
+}
+
+TEST_F(Tool, TraceDumpsTheStartAndEveryTick) {
+    const std::string lv = level("level1.bmp", twoDiamonds);
+    const Result r = run("--trace " + lv + " " + file("t", "\n~3\n"));
+    EXPECT_EQ(r.status, 1);
+    std::size_t dumps = 0;
+    for (std::size_t p = 0; (p = r.out.find("\nend\n", p)) != std::string::npos; ++p) ++dumps;
+    EXPECT_EQ(dumps, 5u);
+    EXPECT_EQ(r.out.rfind("tick 0\n", 0), 0u);
+}
+
+TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
+    const std::string lv = level("level1.bmp", twoDiamonds);
+    struct Case {
+        std::string args;
+        std::string errPart;
+    } cases[] = {
+        {lv + " " + file("bad.tape", "R\n\nQ\n"), "bad.tape:3: "},
+        {file("level2.bmp", "not a picture") + " " + file("ok.tape", "R\n"), "level2.bmp"},
+        {(dir_ / "missing.bmp").string(), "missing.bmp"},
+        {lv + " " + (dir_ / "missing.tape").string(), "missing.tape"},
+        {"--builtin 31", "31"},
+        {"--builtin 0", "0"},
+        {"--builtin x", "x"},
+        {"", "usage"},
+        {lv + " a b", "usage"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.args << " -> " << r.err;
+    }
+}
+
+TEST_F(Tool, BuiltinLevels) {
+    const Result r = run("--builtin 1");
+    if (builtinLevel(1) == nullptr) {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("no built-in levels yet"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "tick 0");
+    }
+}
+
+}  // namespace
