@@ -38,6 +38,9 @@ void FileList::setEntries(const QStringList& entries)
         item->setSizeHint(QSize(0, rowHeight));
     }
     setCurrentItem(nullptr);
+    // Lay the rows out now: a re-read on focus-in comes just before the
+    // mouse press that picks a row.
+    doItemsLayout();
 }
 
 QStringList FileList::entries() const

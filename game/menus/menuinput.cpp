@@ -153,7 +153,8 @@ void MenuScreen::highlightClicked(std::uint8_t& c, bool doubleClick)
 
 void MenuScreen::lineClicked(std::uint8_t c)
 {
-    if (!inMenu(host_.phase()))
+    // The value boxes and the levels web line answer double clicks only.
+    if (!inMenu(host_.phase()) || menunav::isValueBox(c) || c == 60)
         return;
     highlightClicked(c, false);
     switch (c) {
@@ -172,7 +173,12 @@ void MenuScreen::lineDoubleClicked(std::uint8_t c)
 {
     if (!inMenu(host_.phase()))
         return;
+    // Highlighting the save list re-reads it, which drops its selection;
+    // the entry under the double click is the one meant, so keep it.
+    const QString chosen = c == 31 ? savemenu2_->selectedText() : QString();
     highlightClicked(c, true);
+    if (!chosen.isEmpty() && savemenu2_->selectedEntry() < 0)
+        savemenu2_->selectEntry(savemenu2_->entries().indexOf(chosen));
     if (c != 30)
         command(c);
 }

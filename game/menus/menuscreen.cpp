@@ -284,11 +284,15 @@ void MenuScreen::set_hotkey(std::uint8_t id, std::uint8_t key, int mode)
 {
     if (!menunav::isValueBox(id))
         return;
+    if (mode == 0) {
+        // Capture ends after one key; storing the key in the bindings comes
+        // with the settings, and until then the box keeps naming the old key.
+        ShowMenu(MenuPanel::none, false, static_cast<std::uint8_t>(id - 40), id);
+        return;
+    }
     const int slot = id - 80;
     if (auto name = slotKeyName(key, slot == 4 || slot == 5))
         keyValues_[static_cast<std::size_t>(slot)]->setText(QString::fromStdString(*name));
-    if (mode == 0)
-        ShowMenu(MenuPanel::none, false, static_cast<std::uint8_t>(id - 40), id);
 }
 
 void MenuScreen::rereadLoadList()

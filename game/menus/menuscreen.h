@@ -48,6 +48,12 @@ enum class MenuPanel : std::uint8_t {
 //  - FormKeyDown, phases 0 and 1: keyDown(vk, shift, ctrl, alt), and then let
 //    Qt deliver the same key to the focused widget as usual (never consume
 //    it): the lists move their selection, the name field edits its text.
+//    Call keyDown once per key press: an application event filter sees an
+//    unaccepted key press again at each parent it is handed on to (a list
+//    passes Enter on to its panel, then to the window), so take the key only
+//    where it is first delivered (the focus widget, or the window when
+//    nothing has the focus). A key's receiver is fixed before keyDown runs:
+//    when keyDown moves the focus, the key still goes to the old widget.
 //  - Suspend sequence: after phase := 1, call setSuspendedLook() where the
 //    sequence sets the colours of menu7/menu2/menu4/menu110, then
 //    ShowMenu(MenuPanel::mainbevel, true, 1, 10).
@@ -58,6 +64,13 @@ enum class MenuPanel : std::uint8_t {
 //    rereadLoadList() / rereadSaveList() afterwards.
 //  - The mouse handlers are wired inside; they ask host.phase() and act in
 //    phases 0 and 1 only.
+//  - Focus: only the lists and the name field take the keyboard focus, and
+//    a panel that closes gives it up (the focus widget is then none, so keys
+//    go to the window). Widgets of the window itself should not take the
+//    focus either (Qt::NoFocus), or Tab in the Save and Skins panels would
+//    reach them.
+//  - Lifetime: a QObject child of `parent`; holding it in a unique_ptr
+//    member of the window is fine as well.
 class MenuScreen : public QObject {
     Q_OBJECT
 public:
@@ -100,9 +113,11 @@ public:
     void setlanguage(std::uint8_t flag);
 
     // Key names of the Controls panel. id is a value box id 80..91, key a
-    // virtual-key code; mode 1 shows the key's name (display only), mode 0
-    // is key capture: for now it only ends the capture (the binding itself
-    // is added with the settings work).
+    // virtual-key code; mode 1 shows the key's name (display only: "<none>"
+    // for 0, a caption without a name for the slot's kind is left as it is).
+    // Mode 0 is key capture, run by keyDown: for now it only ends the capture
+    // and moves the highlight back to the action line (binding the key comes
+    // with the settings work).
     void set_hotkey(std::uint8_t id, std::uint8_t key, int mode);
 
     // Re-read the saved-games folder into loadmenu / savemenu2 (emptied when

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -95,8 +96,14 @@ void MenuScreen::setHighlighted(std::uint8_t id)
 void MenuScreen::ShowMenu(MenuPanel p, bool visible, std::uint8_t newItem, std::uint8_t oldItem)
 {
     setNormal(oldItem);
-    if (p != MenuPanel::none)
-        panel(p)->setVisible(visible);
+    if (p != MenuPanel::none) {
+        QWidget* w = panel(p);
+        w->setVisible(visible);
+        // A closed panel keeps no focus: keys then go to the window again.
+        QWidget* focus = QApplication::focusWidget();
+        if (!visible && focus && w->isAncestorOf(focus))
+            focus->clearFocus();
+    }
     setHighlighted(newItem);
     menuItem_ = newItem;
 }
