@@ -6,11 +6,16 @@
 
 A plan holds one command per line ('#' comments):
   go X Y        walk to cell (X, Y), dodging falling objects and enemies
-  get           collect every reachable diamond, nearest first
+  get           collect every diamond that can be reached, nearest first
   wait [N]      idle until nothing falls (at most N ticks, default 60)
   idle N        idle exactly N ticks
   L R U D eL bR ...   raw key presses, one per tick; a suffix *N repeats (R*4)
   .             one idle tick
+  await [N]     idle until one more diamond or enemy is gone (at most N ticks)
+  timed N TOKENS...   idle k ticks (the least k <= N that works) and then press
+                the tokens, so that within 90 quiet ticks afterwards one more
+                diamond or enemy is gone and the player lives; then idle until
+                it is gone
 The tape written is checked on the model; the real check is tarnholt-replay.
 """
 import argparse
@@ -19,7 +24,9 @@ import sys
 
 import sim
 
-PASSABLE = (sim.EMPTY, sim.GROUND, sim.DIAMOND, sim.BOX, sim.LIFE)
+# Boxes and lives are walked into only when they are the target: in a level
+# they are often fuses or lures.
+PASSABLE = (sim.EMPTY, sim.GROUND, sim.DIAMOND)
 STEP = {'D': 1, 'U': -1, 'L': -40, 'R': 40}
 
 
@@ -41,7 +48,7 @@ def bfs(w, target, avoid_enemies=True, ground_ok=True):
     prev = {start: None}
     q = collections.deque([start])
     k = w.kind
-    ok = PASSABLE if ground_ok else (sim.EMPTY, sim.DIAMOND, sim.BOX, sim.LIFE)
+    ok = PASSABLE if ground_ok else (sim.EMPTY, sim.DIAMOND)
     while q:
         i = q.popleft()
         if i == target:
@@ -55,7 +62,7 @@ def bfs(w, target, avoid_enemies=True, ground_ok=True):
             j = i + s
             if j in prev or not (0 <= j < 2400):
                 continue
-            if k[j] not in ok:
+            if k[j] not in ok and not (j == target and k[j] in (sim.BOX, sim.LIFE)):
                 continue
             if avoid_enemies and near_enemy(w, j) and j != target:
                 continue
@@ -120,7 +127,7 @@ class Planner:
                 if alive(w2) and survives(w2, self.lookahead, nxt if cand == path[0] else path[0]):
                     break
             else:
-                raise SystemExit('every move from %s dies' % (self.w.pos(),))
+                raise SystemExit('every move from %s dies\n%s' % (self.w.pos(), '\n'.join(self.w.rows())))
             if cand != path[0]:
                 stalls += 1
                 if stalls > 60:
@@ -140,7 +147,7 @@ class Planner:
                 if best:
                     break
             if best is None:
-                raise SystemExit('no diamond reachable from %s' % (self.w.pos(),))
+                return  # the rest lies behind something still closed
             x, y = divmod(best[0], 40)
             self.go(x, y, 'get %d %d' % (x, y))
 
@@ -150,6 +157,47 @@ class Planner:
                 break
             self.push('.', note)
             note = ''
+
+    def await_target(self, limit, note):
+        before = self.w.diamonds + self.w.yellow + self.w.olive
+        for _ in range(limit):
+            if self.done() or self.w.diamonds + self.w.yellow + self.w.olive < before:
+                return
+            self.push('.', note)
+            note = ''
+        raise SystemExit('nothing was won within %d ticks (%s)' % (limit, note))
+
+    def timed(self, limit, tokens, note):
+        def targets(w):
+            return w.diamonds + w.yellow + w.olive
+        before = targets(self.w)
+        for k in range(limit + 1):
+            w = self.w
+            for _ in range(k):
+                w = step(w, '.')
+            ok = alive(w)
+            for t in tokens:
+                if not ok or w.phase == sim.DONE:
+                    break
+                w = step(w, t)
+                ok = alive(w)
+            for _ in range(90):
+                if not ok or w.phase == sim.DONE or targets(w) < before:
+                    break
+                w = step(w, '.')
+                ok = alive(w)
+            if ok and (w.phase == sim.DONE or targets(w) < before):
+                for _ in range(k):
+                    self.push('.', note)
+                    note = ''
+                for t in tokens:
+                    if not self.done():
+                        self.push(t, note)
+                        note = ''
+                while not self.done() and targets(self.w) >= before:
+                    self.push('.')
+                return
+        raise SystemExit('no timing up to %d works for %s' % (limit, note))
 
     def run(self, plan_lines):
         for raw in plan_lines:
@@ -164,6 +212,10 @@ class Planner:
                 self.get()
             elif cmd == 'wait':
                 self.wait(int(parts[1]) if len(parts) > 1 else 60, line)
+            elif cmd == 'await':
+                self.await_target(int(parts[1]) if len(parts) > 1 else 200, line)
+            elif cmd == 'timed':
+                self.timed(int(parts[1]), parts[2:], line)
             elif cmd == 'idle':
                 for j in range(int(parts[1])):
                     self.push('.', line if j == 0 else '')
