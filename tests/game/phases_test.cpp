@@ -163,10 +163,11 @@ TEST_F(Play, MenuLoadAndSaveKeysSuspendTheGame)
         SCOPED_TRACE(testing::Message() << c.fromPause << " " << c.item);
         expectSuspended(p.form());
         EXPECT_EQ(p.form().menus().menu_item(), c.item);
-        if (c.panel != MenuPanel::none)
+        if (c.panel != MenuPanel::none) {
             EXPECT_TRUE(p.form().menus().panel(c.panel)->isVisible());
+        }
         EXPECT_EQ(p.colour(2), white);
-        EXPECT_EQ(p.colour(4), c.item == 30 ? white : white);
+        EXPECT_EQ(p.colour(4), white);
         EXPECT_EQ(p.colour(110), white);
         EXPECT_EQ(p.colour(7), gray);
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "formfixture.h"
 
 namespace {
@@ -32,20 +34,15 @@ TEST(Title, RunsToItsEndOnTheFirstStart)
     for (int tick = 1; tick <= 71; ++tick) {
         f.key(Qt::Key_Return);   // ignored all the way
         form.Timer3Timer();
-        if (tick == 10) EXPECT_FALSE(name->isVisible());
-        if (tick == 11) EXPECT_TRUE(name->isVisible());
-        if (tick == 20) EXPECT_FALSE(presents->isVisible());
-        if (tick == 21) EXPECT_TRUE(presents->isVisible());
-        if (tick == 41) {
-            EXPECT_EQ(name->height(), 76);
-            EXPECT_EQ(presents->height(), 28);
-        }
-        if (tick == 55) EXPECT_EQ(presents->height(), 0);
-        if (tick == 60) EXPECT_EQ(name->height(), 0);
-        if (tick < 71) {
-            EXPECT_EQ(form.world.phase, phase_title_first) << tick;
-            EXPECT_FALSE(form.pointerShown());
-        }
+        SCOPED_TRACE(tick);
+        // Tick t sees step t - 1: the name from step 10, the caption from 20,
+        // both wiped from 40 on (4 and 2 pixels a step), the menu at 70.
+        EXPECT_EQ(name->isVisibleTo(form.titlepanel), tick >= 11);
+        EXPECT_EQ(presents->isVisibleTo(form.titlepanel), tick >= 21);
+        EXPECT_EQ(name->height(), std::max(0, 80 - 4 * std::max(0, tick - 40)));
+        EXPECT_EQ(presents->height(), std::max(0, 30 - 2 * std::max(0, tick - 40)));
+        EXPECT_EQ(form.world.phase, tick < 71 ? phase_title_first : phase_menu);
+        EXPECT_EQ(form.pointerShown(), tick == 71);
     }
     EXPECT_EQ(form.world.phase, phase_menu);
     EXPECT_EQ(form.anim_step, 1);
