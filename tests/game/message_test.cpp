@@ -1,3 +1,6 @@
+#include <QFontMetrics>
+#include <string_view>
+
 #include "formfixture.h"
 
 namespace {
@@ -28,6 +31,9 @@ TEST(MessagePanel, RussianTextFollowsTheLanguageWhenGiven)
     form.setEnglish(0);
     form.showmessageimage(std::string("P A U S E"), std::string("П А У З А"));
     EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("П А У З А"));
+    const QFontMetrics metrics(form.MessagePanel->messageLabel->font());
+    for (char32_t c : std::u32string_view(U"ПАУЗАЁЯжщ"))
+        EXPECT_TRUE(metrics.inFontUcs4(c)) << std::hex << std::uint32_t(c);
     form.setEnglish(1);   // a message on the screen keeps its language
     EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("П А У З А"));
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -186,6 +187,9 @@ TEST_F(Play, BackToGameFromTheMenu)
     EXPECT_FALSE(form().paper->isVisible());
     EXPECT_FALSE(form().pointerShown());
     EXPECT_EQ(form().world.playerx, 30);   // the same game goes on
+    // No hidden element keeps the keyboard focus.
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == nullptr || focused->isVisible());
 }
 
 TEST_F(Play, QuickExitClosesTheWindow)
