@@ -149,3 +149,26 @@ TEST_F(MenuFixture, DoubleClickOnTheWebLineOpensThePage)
     EXPECT_EQ(urls.opened.size(), 1);
     EXPECT_EQ(menus->menu_item(), 60);
 }
+
+TEST_F(MenuFixture, LeavingTheSkinsPanelByAClickKeepsThePreviewRunning)
+{
+    click(menus, "menu7");
+    ASSERT_EQ(menus->menu_item(), 100);
+    click(menus, "menu3");
+    EXPECT_FALSE(visible(MenuPanel::skinsbevel));
+    EXPECT_EQ(menus->menu_item(), 20);
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("endSkinPreview")));
+}
+
+TEST_F(MenuFixture, ClickOnTheNameFieldHighlightsIt)
+{
+    touch(QStringLiteral("save/a.hvk"));
+    host.phase_ = phase_menu_game;
+    click(menus, "menu4");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(menus->menu_item(), 31);
+    QTest::mouseClick(menus->savemenu1(), Qt::LeftButton);
+    EXPECT_EQ(menus->menu_item(), 30);
+    EXPECT_EQ(QApplication::focusWidget(), menus->savemenu1());
+    EXPECT_EQ(menus->lineColour(31), QColor(255, 255, 255));
+}

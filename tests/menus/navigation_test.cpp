@@ -207,3 +207,50 @@ TEST_F(MenuFixture, OtherKeysDoNothingInTheMenu)
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_TRUE(host.messages.empty());
 }
+
+TEST_F(MenuFixture, EnterRunsTheCommandOfTheHighlightedLine)
+{
+    touch(QStringLiteral("levels/level1.bmp"));
+    struct Case {
+        int from;
+        Phase phase;
+        QStringList calls;
+        int item; // menu_item afterwards
+        int pages; // web pages opened
+    };
+    const Case cases[] = {
+        {2, phase_menu_game, {"backToGame"}, 1, 0},
+        {2, phase_menu, {}, 2, 0},
+        {9, phase_menu, {"exitProgram"}, 9, 0},
+        {10, phase_menu, {"startNewGame 1"}, 10, 0},
+        {11, phase_menu_game, {"startNewGame 0"}, 11, 0},
+        {20, phase_menu, {}, 20, 0},
+        {30, phase_menu_game, {}, 30, 0},
+        {31, phase_menu_game, {}, 31, 0},
+        {40, phase_menu, {}, 80, 0},
+        {51, phase_menu, {}, 91, 0},
+        {60, phase_menu, {}, 60, 1},
+        {70, phase_menu, {"setEnglish 1", "levelLabel 1"}, 70, 0},
+        {71, phase_menu, {"setEnglish 0", "levelLabel 0"}, 71, 0},
+        {100, phase_menu, {}, 100, 0},
+        {101, phase_menu, {}, 101, 1},
+        {110, phase_menu_game, {"terminateGame"}, 1, 0},
+        {110, phase_menu, {}, 110, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("Enter on %1 in phase %2").arg(c.from).arg(int(c.phase)).toStdString());
+        host.phase_ = c.phase;
+        highlight(static_cast<std::uint8_t>(c.from));
+        host.calls.clear();
+        urls.opened.clear();
+        menus->keyDown(13, false, false, false);
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(menus->menu_item(), c.item);
+        EXPECT_EQ(urls.opened.size(), c.pages);
+        // Back to the main screen for the next case.
+        menus->panel(MenuPanel::mainbevel)->show();
+        for (MenuPanel p : {MenuPanel::newbevel, MenuPanel::loadbevel, MenuPanel::savebevel, MenuPanel::keysbevel,
+                            MenuPanel::aboutbevel, MenuPanel::skinsbevel, MenuPanel::languagebevel})
+            menus->ShowMenu(p, false, 1, menus->menu_item());
+    }
+}
