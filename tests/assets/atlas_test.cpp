@@ -148,6 +148,31 @@ TEST(Atlas, FourFacingsAreToldApartAndLeftMirrorsRight) {
     }
 }
 
+TEST(Atlas, FiguresLookTheWayTheyFace) {
+    // The whites of the eyes (and teeth) are the only pure white of a figure:
+    // both sides when it faces down, only the right half when it faces right,
+    // only the left half when it faces left, none from behind.
+    struct Whites {
+        int left, right;
+    };
+    auto whites = [](const QImage& t) {
+        Whites w{0, 0};
+        for (int y = 0; y < T; ++y)
+            for (int x = 0; x < T; ++x)
+                if ((t.pixel(x, y) & 0xffffff) == 0xffffff)
+                    ++(x < T / 2 ? w.left : w.right);
+        return w;
+    };
+    for (int row : {0, 3, 4}) {
+        const Whites down = whites(tile(0, row)), right = whites(tile(1, row)), up = whites(tile(2, row)),
+                     left = whites(tile(3, row));
+        EXPECT_TRUE(down.left > 0 && down.right > 0) << "row " << row;
+        EXPECT_TRUE(right.left == 0 && right.right > 0) << "row " << row;
+        EXPECT_TRUE(up.left == 0 && up.right == 0) << "row " << row;
+        EXPECT_TRUE(left.left > 0 && left.right == 0) << "row " << row;
+    }
+}
+
 TEST(Atlas, CapColoursTellTheFiguresApart) {
     auto cyan = [](int r, int g, int b) { return r < 120 && g > 150 && b > 150; };
     auto yellow = [](int r, int g, int b) { return r > 200 && g > 170 && b < 90; };

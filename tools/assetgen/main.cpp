@@ -1,15 +1,19 @@
-// assetgen: draws every picture of assets/ from the sources in assets/src.
+// assetgen: draws every picture stored with the windows from text sources.
 //
-//   assetgen <assets folder>
+//   assetgen <pictures folder> [<output folder>]
 //
-// Reads <assets>/src/*.txt and writes the pictures into <assets> (and the
-// README's illustrations into <assets>/doc). Same sources, same pixels.
+// Reads <pictures folder>/src/*.txt (assets/pictures in this repository) and
+// writes the pictures, and the README's illustrations under doc/, into the
+// output folder, by default the pictures folder itself. Same sources, same
+// pixels.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -21,10 +25,27 @@
 
 namespace {
 
+// Every bitmap we ship is read by our own codec too: keep them in the plain
+// form (40-byte header, 24 bits, uncompressed) whatever Qt's writer prefers.
+void checkPlain24Bit(const QString& path) {
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(54) : QByteArray();
+    auto le = [&](int at, int n) {
+        std::uint32_t v = 0;
+        for (int i = n - 1; i >= 0; --i)
+            v = (v << 8) | std::uint8_t(head[at + i]);
+        return v;
+    };
+    if (head.size() < 54 || !head.startsWith("BM") || le(14, 4) != 40 || le(28, 2) != 24 || le(30, 4) != 0)
+        throw std::runtime_error(path.toStdString() + " is not a plain 24-bit bitmap");
+}
+
 void save(const QImage& image, const QString& path, int quality = -1) {
     QDir().mkpath(QFileInfo(path).path());
     if (!image.save(path, nullptr, quality))
         throw std::runtime_error("cannot write " + path.toStdString());
+    if (path.endsWith(".bmp"))
+        checkPlain24Bit(path);
     std::printf("wrote %s (%d x %d)\n", qPrintable(path), image.width(), image.height());
 }
 
@@ -50,13 +71,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <assets folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: assetgen <pictures folder> [<output folder>]\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString in = QString::fromLocal8Bit(argv[1]);
+    const QString out = argc == 3 ? QString::fromLocal8Bit(argv[2]) : in;
     try {
-        const Sources src = loadSources(out + "/src");
+        const Sources src = loadSources(in + "/src");
         const QImage atlas = skin::build(src);
         save(atlas, out + "/nativeskin.bmp");
         const QImage paper = pictures::paper(), titleName = pictures::titleName(),

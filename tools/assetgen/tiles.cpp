@@ -351,7 +351,7 @@ QImage figure(Figure who, int facing, const Sources& src) {
         caps = {{'H', QColor(0xfff6a0)}, {'C', QColor(0xf2ce1c)}, {'c', QColor(0xb48c0a)}, {'V', QColor(0x6e5404)}};
         break;
     case Figure::oenemy:
-        caps = {{'H', QColor(0xd8965a)}, {'C', QColor(0xa05a26)}, {'c', QColor(0x6a3612)}, {'V', QColor(0x40200a)}};
+        caps = {{'H', QColor(0xe4a466)}, {'C', QColor(0xb4642a)}, {'c', QColor(0x7e4418)}, {'V', QColor(0x4a260a)}};
         break;
     }
     // Left is right mirrored; from behind every figure looks alike but for its cap.

@@ -5,7 +5,7 @@
 
 #include "textart.h"
 
-// The pixel-art sources read from assets/src.
+// The pixel-art sources read from assets/pictures/src.
 struct Sources {
     textart::Palette palette;
     textart::Sprites faces;   // faces.txt: the figures in their facings, the life
