@@ -61,8 +61,10 @@ Masks defaultMasks(int bitsPerPixel) {
 }
 
 bool masksUsable(const Masks& m, int bitsPerPixel) {
-    return channelOf(m.red, bitsPerPixel) && channelOf(m.green, bitsPerPixel) && channelOf(m.blue, bitsPerPixel) &&
-           (m.alpha == 0 || channelOf(m.alpha, bitsPerPixel));
+    const bool disjoint = (m.red & m.green) == 0 && (m.red & m.blue) == 0 && (m.green & m.blue) == 0 &&
+                          ((m.red | m.green | m.blue) & m.alpha) == 0;
+    return disjoint && channelOf(m.red, bitsPerPixel) && channelOf(m.green, bitsPerPixel) &&
+           channelOf(m.blue, bitsPerPixel) && (m.alpha == 0 || channelOf(m.alpha, bitsPerPixel));
 }
 
 Masks effectiveMasks(const PixelFormat& f) {

@@ -23,14 +23,19 @@ class IndexOf {
 public:
     explicit IndexOf(const std::vector<Rgb>& palette) : palette_(palette) {}
     std::uint8_t operator()(Rgb c) {
+        if (c == last_) return lastIndex_;  // pictures come in runs of one colour
         auto [it, fresh] = cache_.try_emplace(c.packed(), 0);
         if (fresh) it->second = std::uint8_t(nearestIndex(palette_, c));
-        return it->second;
+        last_ = c;
+        lastIndex_ = it->second;
+        return lastIndex_;
     }
 
 private:
     const std::vector<Rgb>& palette_;
     std::unordered_map<std::uint32_t, std::uint8_t> cache_;
+    Rgb last_{};
+    std::uint8_t lastIndex_ = std::uint8_t(nearestIndex(palette_, Rgb{}));
 };
 
 struct Packer {
