@@ -63,7 +63,10 @@ def bfs(w, target, avoid_enemies=True, ground_ok=True):
             if j in prev or not (0 <= j < 2400):
                 continue
             if k[j] not in ok and not (j == target and k[j] in (sim.BOX, sim.LIFE)):
-                continue
+                # a moving enemy is only in the way for now; the survival
+                # check keeps the player from stepping into it
+                if avoid_enemies or k[j] not in (sim.YEN, sim.OEN):
+                    continue
             if avoid_enemies and near_enemy(w, j) and j != target:
                 continue
             prev[j] = (i, d)
@@ -110,13 +113,15 @@ class Planner:
     def done(self):
         return self.w.phase == sim.DONE
 
-    def go(self, x, y, note):
+    def go(self, x, y, note, soft=False):
         target = x * 40 + y
         stalls = 0
         while self.w.player != target and not self.done():
             path = bfs(self.w, target) or bfs(self.w, target, avoid_enemies=False)
             if path is None:
                 stalls += 1
+                if soft and stalls > 3:
+                    return False
                 if stalls > 40:
                     raise SystemExit('no way to %d,%d from %s\n%s' % (x, y, self.w.pos(), '\n'.join(self.w.rows())))
                 self.push('.', note)
@@ -130,17 +135,21 @@ class Planner:
                 raise SystemExit('every move from %s dies\n%s' % (self.w.pos(), '\n'.join(self.w.rows())))
             if cand != path[0]:
                 stalls += 1
+                if soft and stalls > 20:
+                    return False
                 if stalls > 60:
                     raise SystemExit('stuck on the way to %d,%d at %s' % (x, y, self.w.pos()))
             self.push(cand, note)
             note = ''
+        return True
 
     def get(self):
+        skip = {}
         while self.w.diamonds and not self.done():
             best = None
             for avoid in (True, False):
                 for i in range(2400):
-                    if self.w.kind[i] == sim.DIAMOND:
+                    if self.w.kind[i] == sim.DIAMOND and skip.get(i, -1) < self.w.ticks:
                         p = bfs(self.w, i, avoid)
                         if p is not None and (best is None or len(p) < len(best[1])):
                             best = (i, p)
@@ -149,7 +158,8 @@ class Planner:
             if best is None:
                 return  # the rest lies behind something still closed
             x, y = divmod(best[0], 40)
-            self.go(x, y, 'get %d %d' % (x, y))
+            if not self.go(x, y, 'get %d %d' % (x, y), soft=True):
+                skip[best[0]] = self.w.ticks + 10  # blocked for now: try the others first
 
     def wait(self, n, note):
         for _ in range(n):

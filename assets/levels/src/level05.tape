@@ -107,11 +107,29 @@ R
 R
 R
 R
-R  # go 27 18
+R  # go 26 18
+R
+R
+R  # R*6
+R
+R
+R
+R
+R
+R  # go 36 18
 R
 R
 R
 L  # go 4 25
+L
+L
+L
+L
+L
+L
+L
+L
+L
 L
 L
 L

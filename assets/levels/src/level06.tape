@@ -63,13 +63,157 @@ R
 R
 R
 U
-D  # get 41 22
+D  # get 37 28
+D
+D
+D
+D
+D
 R
-R
-R
-R
+L  # get 34 28
+L
+L
+L  # get 31 28
+L
+L
+L  # get 28 28
+L
+L
+L  # get 25 28
+L
+L
+L  # get 22 28
+L
+L
+L  # get 19 28
+L
+L
+L  # get 16 28
+L
+L
+L  # get 13 28
+L
+L
+L  # get 10 28
+L
+L
+D  # get 10 38
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L  # get 5 38
 U
+L
+L
+L
+L
+D
+U  # get 15 38
 R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+U  # get 20 38
+R
+R
+D
+R
+R
+R
+U  # get 25 38
+R
+R
+D
+R
+R
+R
+U  # get 30 38
+R
+R
+D
+R
+R
+R
+U  # get 35 38
+R
+R
+D
+R
+R
+R
+U  # get 40 38
+R
+R
+D
+R
+R
+R
+U  # get 45 38
+R
+R
+D
+R
+R
+R
+U  # get 50 38
+R
+R
+D
+R
+R
+R
+U  # get 55 38
+R
+R
+D
+R
+R
+R
+U  # get 52 28
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L
+L
+L
+L  # get 49 28
+L
+L
+L  # get 46 28
+L
+L
+L  # get 43 28
+L
+L
+L  # get 40 28
+L
+L
+R  # get 41 22
+U
+U
+U
+U
+U
+U
 R  # get 42 22
 R  # get 44 22
 R
@@ -87,53 +231,3 @@ R  # get 51 22
 R  # get 53 22
 R
 R  # get 54 22
-D  # get 46 28
-D
-D
-D
-D
-D
-L
-L
-L
-L
-L
-L
-L
-L
-L  # get 42 28
-L
-L
-L
-L  # get 38 28
-L
-L
-L
-L  # get 34 28
-L
-L
-L
-L  # get 30 28
-L
-L
-L
-L  # get 26 28
-L
-L
-L
-L  # get 22 28
-L
-L
-L
-L  # get 18 28
-L
-L
-L
-L  # get 14 28
-L
-L
-L
-L  # get 10 28
-L
-L
-L

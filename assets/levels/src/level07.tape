@@ -198,16 +198,22 @@ D
 D
 R
 R
-L  # go 46 30
-L
-L
-L
-D  # go 46 34
+D  # go 50 34
 D
 L
 D
 D
 R
+eD  # eD
+L  # go 41 34
+L
+L
+L
+L
+L
+L
+L
+L
 eD  # eD
 L  # go 30 34
 L
@@ -220,6 +226,11 @@ L
 L
 L
 L
+eD  # eD
+L  # go 21 34
+L
+L
+L
 L
 L
 L
@@ -227,15 +238,6 @@ L
 L
 eD  # eD
 L  # go 12 34
-L
-L
-L
-L
-L
-L
-L
-L
-L
 L
 L
 L

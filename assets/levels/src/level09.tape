@@ -55,6 +55,19 @@ R
 R  # R
 L  # L
 ~5  # wait 20
+U  # go 49 3
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R  # R
+L  # L
+~3  # wait 20
 L  # go 13 22
 L
 L
@@ -69,10 +82,20 @@ D
 D
 D
 D
+L
+L
+L
 D
 D
 D
 D
+D
+D
+D
+D
+L
+L
+L
 L
 L
 L
@@ -199,21 +222,47 @@ R
 R  # get 51 19
 R
 R
+U  # get 52 11
+U
+U
+U
+L
+L
+L
+L
+L
+U
+U
+U
+U
+U
+U
+U
+R
+R
+R
+R
+R
+D
+D
+D
+R
+R  # get 55 11
+R
+R
 U  # get 27 14
 U
-U
-U
-L
-L
 L
 L
 L
 U
-U
-U
-U
-U
-U
+L
+L
+L
+D
+L
+L
+L
 L
 L
 L

@@ -11,35 +11,9 @@ R
 R
 R
 R
-R  # go 28 2
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
 D  # go 8 5
 D
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
 D
-L
-L
 L
 L
 L
@@ -107,41 +81,23 @@ R
 R
 bR  # bR
 L  # L
-D  # go 57 17
-R
-R
-R
-R
-R
-R
-R
-R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-R
-L  # go 30 17
+D  # go 30 17
 L
 L
 L
-L
-L
-L
-L
-L
-L
-L
-L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 L
 L
 L

@@ -112,7 +112,8 @@ R  # go 29 28
 R
 D
 eR  # timed 40 eR
-~6  # wait
+~4
+~2  # wait
 U  # get 42 35
 R
 R

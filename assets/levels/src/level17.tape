@@ -1,31 +1,9 @@
-D  # go 6 3
-R
-R
-R
-R
-R  # go 7 3
-D  # go 7 4
-~9  # timed 120 eR U
-eR
-U
-~8
-U  # go 36 2
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
+D  # get 9 8
+D
+D
+D
+D
+D
 R
 R
 R
@@ -33,36 +11,27 @@ R
 R
 R
 R
+D  # get 7 11
+D
+D
+L
+L
+D  # get 9 15
 R
+D
+D
+D
 R
+U  # get 11 13
+U
 R
 R
+D  # get 14 15
 R
 R
-R  # go 37 2
-D  # go 37 3
-~18  # timed 120 eR U
-eR
-U
-~8
-L  # go 15 20
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
 D
-D
-D
+R
+D  # get 11 23
 D
 D
 D
@@ -70,32 +39,28 @@ D
 D
 D
 D
+L
+L
+L
+D  # get 9 29
 D
 D
 D
 D
 D
-L
 L
 L
+L  # get 7 29
 L
-L
-L
+D  # get 4 32
+D
+D
 L
 L
-D
 L
-R  # go 16 20
-D  # go 16 21
-~13  # timed 120 eR U
-eR
+U  # get 19 29
 U
-~12
-U  # go 45 18
 U
-U
-R
-R
 R
 R
 R
@@ -111,50 +76,17 @@ R
 R
 R
 R
-R
-R
-R
+D  # get 21 37
 D
-R
-R
 R
-R
-R
-R
-R
-R
-R
-R  # go 46 18
-D  # go 46 19
-~8  # timed 120 eR U
-eR
-U
-~14
-U  # go 33 18
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
 D
-L
-R  # go 34 18
-D  # go 34 19
-~11  # timed 120 eR U
-eR
-U
-U  # get 56 16
-U
-R
-R
+D
+D
+D
+D
+D
 R
+D  # get 33 37
 R
 R
 R
@@ -166,63 +98,28 @@ R
 R
 R
 R
+U
 R
+R  # get 41 36
 R
 R
 R
 R
+U
 R
 R
 R
-U  # get 56 3
-U
-U
-U
-U
-U
-U
-U
-U
-U
+U  # get 43 32
 U
 U
 U
-U  # get 44 12
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-R
-R
 R
 R
+U  # get 45 30
+U
 R
 R
-U  # get 54 34
+U  # get 44 19
 U
 U
 U
@@ -230,90 +127,48 @@ U
 U
 U
 U
-L
-L
-L
-L
-L
-L
 U
 U
-R
-R
-R
-R
+U
+L
+U  # get 48 18
 R
 R
 R
 R
-D
-D
-D
-D
-D
-D
-D
+D  # get 49 22
 D
 D
 D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-R
-R
-R
 R
-R
-R
-R
-R
-U  # get 26 37
-U
+U  # get 51 15
 U
 U
 U
 U
 U
 U
-U
+R
+R
+U  # get 51 12
 U
 U
+D  # get 53 13
+R
+R
+U  # get 50 7
 U
 U
 U
-L
-L
-L
-L
-L
-L
-L
 U
 U
 L
 L
 L
+U  # get 48 6
 L
 L
+U  # get 35 5
 L
 L
 L
@@ -327,9 +182,7 @@ L
 L
 L
 L
-L
-D
-D
+D  # get 35 24
 D
 D
 D
@@ -345,70 +198,13 @@ D
 D
 D
 D
-D
-D
-L
-L
-D  # get 3 37
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # get 22 34
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
 D
 D
 D
+R  # get 55 36
 D
 D
+R
 D
 D
 D
@@ -424,68 +220,10 @@ R
 R
 R
 R
-U  # get 18 13
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-L
-L
-L
-L
-L
-U
-U
-U
-U
-U
-U
-U
 R
 R
 R
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
 D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-R
 R
 R
 R

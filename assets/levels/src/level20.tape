@@ -1,117 +1,4 @@
-D  # go 30 5
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-bD  # bD
-U  # U
-D  # go 30 8
-D
-D
-D
-bD  # bD
-U  # U
-D  # get 26 10
-D
-D
-L
-L
-L
-L
-L  # get 22 10
-L
-L
-L
-L  # get 18 10
-L
-L
-L
-L  # get 14 10
-L
-L
-L
-R  # get 26 13
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D
-D
-D
-L
-L
-L
-L  # get 22 13
-L
-L
-L
-L  # get 18 13
-L
-L
-L
-R  # get 34 13
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R  # get 38 13
-R
-R
-R
-R  # get 42 13
-R
-R
-R
-R  # get 45 30
-R
-R
+D  # go 11 13
 D
 D
 D
@@ -122,51 +9,76 @@ D
 D
 D
 D
-D
-D
-D
-D
-D
-D
-D
-L  # get 15 30
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # get 36 10
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 11 14
+D  # go 11 15
+eR  # timed 60 eR U
 U
+~9
+U  # go 23 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 23 14
+D  # go 23 15
+~1  # timed 60 eR U
+eR
 U
+~13
+U  # go 35 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 35 14
+D  # go 35 15
+eR  # timed 60 eR U
 U
+~8
+U  # go 47 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 47 14
+D  # go 47 15
+eR  # timed 60 eR U
 U
-U
-U
-U
+~11
+U  # get 56 3
 U
 U
 U
@@ -186,95 +98,98 @@ R
 R
 R
 R
+D  # get 56 37
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 R
-R
-R
-R
-R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L  # get 30 37
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L  # get 3 37
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 6 33
 U
-U
-U
-R
-R
-R
-R
-R
-D
-R
-R
-R  # get 40 10
-R
-R
-R
-R  # get 44 10
-R
-R
-R
-R  # get 48 33
-R
-R
-R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L  # get 30 33
 L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L  # get 12 33
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # go 33 10
-U
 U
 U
 U
@@ -301,29 +216,6 @@ R
 R
 R
 R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-L  # go 30 11
-L
-D
-L
-bD  # bD
-U  # U
-D  # get 30 20
 D
 D
 D
@@ -333,7 +225,10 @@ D
 D
 D
 D
-D  # get 29 27
+D
+D
+D
+D
 D
 D
 D
@@ -341,19 +236,7 @@ D
 D
 D
 L
-L  # get 26 27
-L
-L
-L  # get 23 27
-L
-L
-L  # get 20 27
-L
-L
-R  # get 32 27
-U
-R
-R
+U  # get 18 33
 R
 R
 R
@@ -364,12 +247,48 @@ R
 D
 R
 R
-R  # get 35 27
 R
 R
-R  # get 38 27
+R
+U  # get 30 33
 R
 R
-R  # get 41 27
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+U  # get 42 33
+R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+U  # get 54 33
+R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
 R
 R

@@ -1,9 +1,4 @@
-D  # get 9 8
-D
-D
-D
-D
-D
+R  # go 11 20
 R
 R
 R
@@ -11,164 +6,77 @@ R
 R
 R
 R
-D  # get 7 11
-D
-D
+R  # go 13 20
+R
+R  # go 21 20
+R
+R
+R
+R
+R
+R
+R
+R  # go 23 20
+R
+R  # go 31 20
+R
+R
+R
+R
+R
+R
+R
+R  # go 33 20
+R
+R  # go 41 20
+R
+R
+R
+R
+R
+R
+R
+R  # go 43 20
+R
+R  # go 51 20
+R
+R
+R
+R
+R
+R
+R
+R  # go 53 20
+R
+R  # go 56 20
+R
+R
+R  # go 57 6
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L  # go 54 6
 L
 L
-D  # get 9 15
-R
-D
-D
-D
-R
-U  # get 11 13
-U
-R
-R
-D  # get 14 15
-R
-R
-D
-R
-D  # get 11 23
-D
-D
-D
-D
-D
-D
-D
+L  # go 51 7
 L
 L
-L
-D  # get 9 29
 D
-D
-D
-D
-D
-L
-L
-L  # get 7 29
-L
-D  # get 4 32
-D
-D
-L
-L
-L
-U  # get 19 29
+D  # go 51 8
+eR  # eR
+U  # go 41 7
 U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # get 21 37
-D
-R
-D
-D
-D
-D
-D
-D
-R
-D  # get 33 37
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U
-R
-R  # get 41 36
-R
-R
-R
-R
-U
-R
-R
-R
-U  # get 43 32
-U
-U
-U
-R
-R
-U  # get 45 30
-U
-R
-R
-U  # get 44 19
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-L
-U  # get 48 18
-R
-R
-R
-R
-D  # get 49 22
-D
-D
-D
-R
-U  # get 51 15
-U
-U
-U
-U
-U
-U
-R
-R
-U  # get 51 12
-U
-U
-D  # get 53 13
-R
-R
-U  # get 50 7
-U
-U
-U
-U
-U
-L
-L
-L
-U  # get 48 6
-L
-L
-U  # get 35 5
 L
 L
 L
@@ -179,10 +87,56 @@ L
 L
 L
 L
+D
+D  # go 41 8
+eR  # eR
+U  # go 31 7
+U
 L
 L
 L
-D  # get 35 24
+L
+L
+L
+L
+L
+L
+L
+D
+D  # go 31 8
+eR  # eR
+U  # go 21 7
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D  # go 21 8
+eR  # eR
+U  # go 11 7
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D  # go 11 8
+eR  # eR
+~25  # wait 60
+R  # get 12 33
 D
 D
 D
@@ -195,25 +149,36 @@ D
 D
 D
 D
+L
+L
+L
+L
+L
+L
+L
 D
 D
 D
 D
 D
 D
-R  # get 55 36
+D
+D
+D
+D
+D
+D
 D
 D
 R
-D
-D
-D
-D
-D
-D
-D
-D
-D
+R
+R
+R
+R
+R
+R
+U
+D  # get 22 33
 R
 R
 R
@@ -223,7 +188,9 @@ R
 R
 R
 R
-D
+R
+U
+D  # get 32 33
 R
 R
 R
@@ -233,3 +200,29 @@ R
 R
 R
 R
+R
+U
+D  # get 42 33
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+D  # get 52 33
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U

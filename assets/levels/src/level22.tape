@@ -1,126 +1,103 @@
-D  # go 11 13
+D  # go 10 3
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 12 6
 D
 D
-D
-D
-D
-D
-D
-D
-D
-D
 R
 R
-R
-R
-R
-R
-R
-R
-R
-D  # go 11 14
-D  # go 11 15
-eR  # timed 60 eR U
-U
-~9
-U  # go 23 13
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 23 14
-D  # go 23 15
-~1  # timed 60 eR U
-eR
-U
-~13
-U  # go 35 13
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 35 14
-D  # go 35 15
-eR  # timed 60 eR U
-U
-~8
-U  # go 47 13
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 47 14
-D  # go 47 15
-eR  # timed 60 eR U
-U
-~11
-U  # get 56 3
+D  # timed 150 D bD U U
+bD
 U
 U
+~27
+D  # go 24 6
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # timed 150 D bD U U
+bD
 U
 U
+~20
+D  # go 36 6
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # timed 150 D bD U U
+bD
 U
 U
+~53
+D  # go 48 6
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # timed 150 D bD U U
+bD
 U
 U
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # get 56 37
+~22
+D  # get 36 14
+D
+D
+L
+L
+L
+L
+L
+L
 D
 D
 D
 D
 D
 D
-D
-D
-D
-D
-R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+L
+L
+L
+L
+L
+L
+L  # get 24 26
+L
+L
+L
+L
+L
 D
 D
 D
@@ -134,61 +111,16 @@ D
 D
 D
 L
-L  # get 30 37
 L
 L
 L
 L
 L
+L  # get 12 20
 L
 L
 L
 L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L  # get 3 37
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # get 6 33
-U
 L
 U
 U
@@ -196,97 +128,67 @@ U
 U
 U
 U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-R
-R
-R
-R
-R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
 L
-U  # get 18 33
-R
-R
-R
-R
-R
-R
-R
+L
+L
+L
+L
+L
+L  # get 6 32
+L
+L
+L
+L
+L
 D
-R
-R
-R
-R
-R
-U  # get 30 33
-R
-R
-R
-R
-R
-R
-R
 D
-R
-R
-R
-R
-R
-U  # get 42 33
-R
-R
-R
-R
-R
-R
-R
 D
-R
-R
-R
-R
-R
-U  # get 54 33
-R
-R
-R
-R
-R
-R
-R
 D
+D
+D
+D
+D
+D
+D
+D
+D
+R  # get 48 32
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
 R
 R
 R
