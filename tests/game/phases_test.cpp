@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWindow>
@@ -357,6 +358,29 @@ TEST_F(Play, RussianCaptionsIncludeTheLevelLabel)
               QStringLiteral("Новая игра"));
     form().setlanguage(1);
     EXPECT_EQ(form().TopPanel->levellabel->text(), QStringLiteral("Level 1"));
+}
+
+}  // namespace
+
+namespace {
+
+// A folder named like the next level file is no level: the game ends.
+TEST(ExternalLevels, AFolderIsNoNextLevel)
+{
+    FormFixture f;
+    ASSERT_TRUE(writeBmpFile(oneStepLevel(), (f.folder() + QStringLiteral("levels/level1.bmp")).toStdString()));
+    ASSERT_TRUE(QDir().mkdir(f.folder() + QStringLiteral("levels/level2.bmp")));
+    TForm1& form = f.form();
+    EXPECT_TRUE(form.levelFileExists(1));
+    EXPECT_FALSE(form.levelFileExists(2));
+    EXPECT_FALSE(form.loadLevelFile(2).has_value());
+    f.key(Qt::Key_Space);
+    form.startNewGame(false);
+    f.key(Qt::Key_Right);
+    ASSERT_EQ(form.world.phase, phase_level_done);
+    EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("Congratulations! You have passed all levels"));
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(form.world.phase, phase_menu);
 }
 
 }  // namespace
