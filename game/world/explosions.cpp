@@ -1,4 +1,7 @@
+#include <cstring>
+
 #include "cellkind.h"
+#include "cellscan.h"
 #include "world.h"
 
 namespace {
@@ -41,22 +44,26 @@ void World::exploy(int x, int y) {
 // Serves the requests of the current layer in scan order; a cell cleared by an
 // earlier explosion still explodes in its turn.
 void World::explosionPass() {
-    Layer& current = currentBlastLayer();
-    for (int x = 0; x < fieldWidth; ++x)
-        for (int y = 0; y < fieldHeight; ++y)
-            if (current[std::size_t(cellIndex(x, y))] == 1) exploy(x, y);
+    const Layer& current = currentBlastLayer();
+    for (int c = nextCellHolding(current, 0, 1); c < fieldCells; c = nextCellHolding(current, c + 1, 1))
+        exploy(c / fieldHeight, c % fieldHeight);
 }
 
 // Smoke frames 0..4, then frame 5 (the empty tile); a cell that something has
-// entered meanwhile is not drawn over.
+// entered meanwhile is not drawn over, but its count still runs out.
 void World::smokePass() {
-    for (int x = 0; x < fieldWidth; ++x) {
-        for (int y = 0; y < fieldHeight; ++y) {
-            const auto i = std::size_t(cellIndex(x, y));
-            const std::uint8_t s = smokelayer[i];
-            if (s >= 6) continue;
-            if (kindlayer[i] == cell::empty) draw(s, 6, x, y);
-            smokelayer[i] = std::uint8_t(s + 1);
+    // First the drawing, in scan order, from the counts as they stand...
+    constexpr std::uint64_t noSmoke = 0x0606060606060606ull;  // eight cells without smoke
+    for (int block = 0; block < fieldCells; block += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, smokelayer.data() + block, 8);
+        if (eight == noSmoke) continue;
+        for (int c = block; c < block + 8; ++c) {
+            const std::uint8_t s = smokelayer[std::size_t(c)];
+            if (s < 6 && kindlayer[std::size_t(c)] == cell::empty) draw(s, 6, c / fieldHeight, c % fieldHeight);
         }
     }
+    // ...then every count below 6 advances (drawing reads no counts, so the
+    // order of the two halves does not matter to anyone).
+    for (std::uint8_t& s : smokelayer) s = std::uint8_t(s + (s < 6 ? 1 : 0));
 }

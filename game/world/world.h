@@ -4,25 +4,10 @@
 #include <cstdint>
 
 #include "bitmap.h"
+#include "field.h"
 #include "keyslots.h"
 #include "phase.h"
 #include "worldhost.h"
-
-// The game field: 60 columns by 40 rows, cell (x, y) at byte x * 40 + y of
-// every layer (column-major). Scans always run x outer, y inner.
-constexpr int fieldWidth = 60;
-constexpr int fieldHeight = 40;
-constexpr int fieldCells = fieldWidth * fieldHeight;
-constexpr int cellPixels = 30;                          // one cell on the field picture
-constexpr int fieldPixelWidth = fieldWidth * cellPixels;   // 1800
-constexpr int fieldPixelHeight = fieldHeight * cellPixels; // 1200
-
-constexpr bool inField(std::int64_t x, std::int64_t y) {
-    return x >= 0 && y >= 0 && x < fieldWidth && y < fieldHeight;
-}
-constexpr int cellIndex(int x, int y) { return x * fieldHeight + y; }
-
-using Layer = std::array<std::uint8_t, fieldCells>;
 
 // Headings (enemies) and directions (the player's moves).
 namespace heading {
@@ -91,7 +76,9 @@ public:
     int screenHeight() const { return screenHeight_; }
 
     // --- Safe cell access: beyond the edge reads rwall; writes there are dropped. ---
-    std::uint8_t kindAt(std::int64_t x, std::int64_t y) const;
+    std::uint8_t kindAt(std::int64_t x, std::int64_t y) const {
+        return inField(x, y) ? kindlayer[std::size_t(cellIndex(int(x), int(y)))] : std::uint8_t(8);  // rwall
+    }
     Layer& currentBlastLayer() { return blastparity == 1 ? blastlayer1 : blastlayer0; }
     Layer& otherBlastLayer() { return blastparity == 1 ? blastlayer0 : blastlayer1; }
 
@@ -147,7 +134,10 @@ private:
 
     void setKind(std::int64_t x, std::int64_t y, std::uint8_t kind);
     void requestBlast(Layer& layer, std::int64_t x, std::int64_t y);
-    void draw(int col, int row, std::int64_t x, std::int64_t y);
+    // Nothing beyond the field is ever visible, so nothing is drawn there.
+    void draw(int col, int row, std::int64_t x, std::int64_t y) {
+        if (inField(x, y)) host_.drawitem(col, row, int(x), int(y));
+    }
     int frame() const { return animframe <= 5 ? animframe : 0; }  // a damaged frame draws frame 0
     void die(const char* english, const char* russian);
     void change(std::int32_t& counter, std::int32_t delta);  // wraps, never traps; tells the host

@@ -129,7 +129,9 @@ TEST_P(Landing, ByTheTable) {
         } else {
             EXPECT_EQ(f.kind(2, 3), cell::empty);  // the blast there took it
             EXPECT_EQ(f.smoke(2, 3), 1);
-            if (kind == cell::diamond) EXPECT_EQ(f.world.diamonds, diamonds - 1);
+            if (kind == cell::diamond) {
+                EXPECT_EQ(f.world.diamonds, diamonds - 1);
+            }
         }
         break;
     }

@@ -43,8 +43,9 @@ TEST(Outcome, MessagesByLevelSource) {
         f.existingFiles = c.files;
         EXPECT_TRUE(f.world.win_check());
         EXPECT_EQ(f.message(), c.english) << c.level;
-        if (std::string(c.english).starts_with("Congr"))
+        if (std::string(c.english).starts_with("Congr")) {
             EXPECT_EQ(f.host.message->russian, "Поздравляю! Вы прошли все уровни");
+        }
     }
 }
 

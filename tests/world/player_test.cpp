@@ -165,7 +165,9 @@ TEST(Player, EatTable) {
         EXPECT_EQ(f.world.playerx, 3);
         EXPECT_EQ(f.kind(3, 2), cell::player);
         EXPECT_EQ(f.kind(2, 2), c.eaten ? cell::empty : *cell::fromAscii(c.target)) << c.target;
-        if (c.eaten) EXPECT_EQ(tileText(f.tile(2, 2)), "56");
+        if (c.eaten) {
+            EXPECT_EQ(tileText(f.tile(2, 2)), "56");
+        }
         EXPECT_EQ(f.world.lives - before.lives, c.lives) << c.target;
         EXPECT_EQ(f.world.bombs - before.bombs, c.bombs) << c.target;
         EXPECT_EQ(f.world.diamonds - before.diamonds, c.diamonds) << c.target;
