@@ -7,7 +7,6 @@ order every scan of the field runs in, so "below" is +1 and "right" is +40.
 
 W, H = 60, 40
 EMPTY, PLAYER, GROUND, YEN, OEN, STONE, BOMB, DIAMOND, RWALL, FWALL, BOX, LIFE = range(12)
-ASCII = " @.YOobo*#%x+"
 ASCII = {' ': 0, '@': 1, '.': 2, 'Y': 3, 'O': 4, 'o': 5, 'b': 6, '*': 7, '#': 8, '%': 9, 'x': 10, '+': 11}
 TOASCII = {v: k for k, v in ASCII.items()}
 ROLLOFF = (STONE, BOMB, DIAMOND, RWALL)

@@ -1,11 +1,92 @@
-D  # go 6 3
-R
-R
+U  # go 22 36
+U
+L
+L
+L
+L
+U  # go 6 3
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L
+L
+L
+L
+L
+L
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
 R
 R
 bD  # bD
 U  # U
-~14  # wait 120
+~120  # wait 120
+L  # get 2 2
+L
+L
+L
+D  # get 8 19
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R
+R
+R
+R
+R
 D  # get 8 28
 D
 D
@@ -15,17 +96,15 @@ D
 D
 D
 D
+D  # get 2 30
 D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+L
+L
+L
+L
+L
+L
+D  # get 3 37
 D
 D
 D
@@ -33,8 +112,101 @@ D
 D
 D
 R
+U  # get 16 36
 R
-U  # get 22 20
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # get 18 38
+D
+R
+R
+U  # get 32 37
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D
+D
+D
+R
+R  # get 36 37
+R
+R
+R
+R  # get 40 37
+R
+R
+R
+R  # get 44 37
+R
+R
+R
+R  # get 48 37
+R
+R
+R
+U  # get 57 33
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U  # get 55 26
+U
+L
+L
+L
+L
+L
+L
+U
+U
+U
+U
+U
+R
+R
+R
+R
+U  # get 55 23
+U
+U
+U  # get 55 20
+U
+U
+U  # get 57 10
+L
+L
+L
 U
 U
 U
@@ -42,54 +214,58 @@ U
 U
 U
 U
+U
+U
 R
 R
 R
 R
 R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U  # get 20 16
+U  # get 56 4
+U
+U
 U
 U
 U
 L
+U  # get 46 3
 L
-U  # get 40 8
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 40 1
 U
-U
-U
-U
-R
-R
-R
-R
-U
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
+L
+L
+L
+L
+L
+L
+D  # get 40 8
+D
+D
+D
+D
+D
+D
+D  # get 36 16
+D
+D
+D
+D
+D
+D
+D
+L
+L
+L
+L
 D  # get 40 28
 D
 D
@@ -102,51 +278,51 @@ D
 D
 D
 D
-D
-D
-D
-D
-D
-D
-D
-D
-D  # get 56 30
-D
 R
 R
 R
 R
+U  # get 22 20
+U
+U
+U
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U
+U
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 20 16
+U
+U
+U
+L
+L
+U  # get 24 4
+U
+U
+U
+U
 R
 R
 R
 R
-R
-R
-R
-R
-R
-R
-R
-R
-U  # get 56 4
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
 U
 U
 U

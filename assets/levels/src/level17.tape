@@ -1,174 +1,99 @@
-D  # get 9 8
-D
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-D  # get 7 11
-D
-D
-L
-L
-D  # get 9 15
-R
-D
-D
-D
-R
-U  # get 11 13
-U
-R
-R
-D  # get 14 15
-R
-R
-D
-R
-D  # get 11 23
-D
-D
-D
-D
+D  # go 26 6
 D
 D
 D
 L
 L
 L
-D  # get 9 29
-D
-D
-D
-D
-D
-L
-L
-L  # get 7 29
-L
-D  # get 4 32
-D
-D
+D  # go 21 7
 L
 L
 L
-U  # get 19 29
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # get 21 37
-D
-R
-D
-D
-D
-D
-D
-D
-R
-D  # get 33 37
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U
-R
-R  # get 41 36
-R
-R
-R
-R
-U
-R
-R
-R
-U  # get 43 32
-U
-U
-U
-R
-R
-U  # get 45 30
-U
-R
-R
-U  # get 44 19
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
 L
-U  # get 48 18
-R
-R
-R
-R
-D  # get 49 22
-D
-D
-D
-R
-U  # get 51 15
-U
-U
-U
-U
-U
-U
-R
-R
-U  # get 51 12
-U
-U
-D  # get 53 13
-R
-R
-U  # get 50 7
-U
-U
-U
-U
-U
+L
+U  # go 14 6
 L
 L
 L
-U  # get 48 6
 L
 L
-U  # get 35 5
+L
+L
+L  # go 8 6
+L
+L
+L
+L
+L
+D  # go 3 7
+L
+L
+L
+L
+L
+U  # go 32 6
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 32 14
+D
+D
+D
+D
+D
+D
+D
+R  # go 33 14
+R  # go 36 14
+R
+R
+R  # go 42 14
+R
+R
+R
+R
+R
+R  # go 48 14
+R
+R
+R
+R
+R
+R  # go 52 14
+R
+R
+R
+R  # go 56 14
+R
+R
+R
+D  # go 27 14
 L
 L
 L
@@ -182,7 +107,24 @@ L
 L
 L
 L
-D  # get 35 24
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U
+L
+L
+L
+L
+D  # go 27 22
 D
 D
 D
@@ -190,6 +132,67 @@ D
 D
 D
 D
+L  # go 26 22
+L  # go 24 22
+L
+D  # go 19 23
+L
+L
+L
+L
+L
+L  # go 13 23
+L
+L
+L
+L
+L
+L  # go 7 23
+L
+L
+L
+L
+L
+U  # go 2 22
+L
+L
+L
+L
+L
+D  # go 33 22
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+R
+R
+R
+R
+R
+D  # go 33 30
 D
 D
 D
@@ -197,39 +200,98 @@ D
 D
 D
 D
-D
-D
-D
-D
-R  # get 55 36
-D
-D
+R  # go 34 30
+D  # go 37 31
+R
+R
+R
+R  # go 43 31
+R
+R
+R
+R
+R
+R  # go 49 31
+R
+R
+R
+R
+R
+R  # go 55 31
+R
+R
+R
+R
+R
+L  # go 20 30
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L  # go 10 30
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # go 30 36
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
 R
 D
 D
 D
 D
 D
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R

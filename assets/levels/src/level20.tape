@@ -1,14 +1,4 @@
-D  # go 11 13
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+R  # go 11 20
 R
 R
 R
@@ -16,14 +6,9 @@ R
 R
 R
 R
+R  # go 13 20
 R
-R
-D  # go 11 14
-D  # go 11 15
-eR  # timed 60 eR U
-U
-~9
-U  # go 23 13
+R  # go 21 20
 R
 R
 R
@@ -31,18 +16,9 @@ R
 R
 R
 R
+R  # go 23 20
 R
-R
-R
-R
-R
-D  # go 23 14
-D  # go 23 15
-~1  # timed 60 eR U
-eR
-U
-~13
-U  # go 35 13
+R  # go 31 20
 R
 R
 R
@@ -50,17 +26,9 @@ R
 R
 R
 R
+R  # go 33 20
 R
-R
-R
-R
-R
-D  # go 35 14
-D  # go 35 15
-eR  # timed 60 eR U
-U
-~8
-U  # go 47 13
+R  # go 41 20
 R
 R
 R
@@ -68,27 +36,9 @@ R
 R
 R
 R
+R  # go 43 20
 R
-R
-R
-R
-R
-D  # go 47 14
-D  # go 47 15
-eR  # timed 60 eR U
-U
-~11
-U  # get 56 3
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
+R  # go 51 20
 R
 R
 R
@@ -96,100 +46,12 @@ R
 R
 R
 R
+R  # go 53 20
+R
+R  # go 56 20
 R
 R
-D  # get 56 37
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
-L  # get 30 37
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L  # get 3 37
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # get 6 33
-U
-L
+R  # go 57 6
 U
 U
 U
@@ -204,6 +66,132 @@ U
 U
 U
 U
+L  # go 54 6
+L
+L
+L  # go 51 7
+L
+L
+D
+D  # go 51 8
+eR  # eR
+U  # go 41 7
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D  # go 41 8
+eR  # eR
+U  # go 31 7
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D  # go 31 8
+eR  # eR
+U  # go 21 7
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D  # go 21 8
+eR  # eR
+U  # go 11 7
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D  # go 11 8
+eR  # eR
+~25  # wait 60
+U  # get 9 6
+U
+L
+L
+U  # get 19 3
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # get 27 6
+D
+D
+R
+R
+R
+R
+R
+R
+R
+R
+U  # get 33 3
+U
+U
+R
+R
+R
+R
+R
+R
+D  # get 37 16
+D
+D
+D
+R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R
+R
+U  # get 47 12
+U
 U
 U
 U
@@ -216,12 +204,62 @@ R
 R
 R
 R
+R
+R
+D
+D
+D
+D
+D
+R
+R
+R
+U  # get 26 15
+U
+U
+U
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+L
+L
 D
 D
 D
 D
 D
 D
+D
+L
+L
+L
+L
+U  # get 12 33
+U
+U
+U
+U
+U
+U
+U
+L
+L
+L
+L
 D
 D
 D
@@ -236,21 +274,45 @@ D
 D
 D
 L
-U  # get 18 33
-R
-R
-R
-R
-R
-R
-R
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 D
 R
 R
 R
 R
 R
-U  # get 30 33
+R
+R
+U
+D  # get 22 33
 R
 R
 R
@@ -258,37 +320,87 @@ R
 R
 R
 R
+R
+R
+R
+U
+D  # get 32 33
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+D  # get 42 33
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+D  # get 52 33
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+D  # get 55 36
+D
 D
 R
 R
 R
-R
-R
-U  # get 42 33
-R
-R
-R
-R
-R
-R
-R
-D
-R
-R
-R
-R
-R
-U  # get 54 33
-R
-R
-R
-R
-R
-R
-R
-D
-R
-R
-R
-R
-R
+U  # get 28 25
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U
+L
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L
+L

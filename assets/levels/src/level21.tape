@@ -1,4 +1,4 @@
-R  # go 11 20
+D  # go 27 3
 R
 R
 R
@@ -6,9 +6,6 @@ R
 R
 R
 R
-R  # go 13 20
-R
-R  # go 21 20
 R
 R
 R
@@ -16,9 +13,6 @@ R
 R
 R
 R
-R  # go 23 20
-R
-R  # go 31 20
 R
 R
 R
@@ -26,19 +20,16 @@ R
 R
 R
 R
-R  # go 33 20
-R
-R  # go 41 20
 R
 R
 R
 R
+D  # go 28 4
 R
+~15  # timed 80 R
 R
-R
-R  # go 43 20
-R
-R  # go 51 20
+~2
+U  # go 31 14
 R
 R
 R
@@ -46,12 +37,249 @@ R
 R
 R
 R
-R  # go 53 20
-R
-R  # go 56 20
 R
 R
-R  # go 57 6
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # go 32 15
+R
+~21  # timed 80 R
+R
+~2
+U  # go 17 14
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # go 18 15
+R
+~22  # timed 80 R
+R
+~2
+L  # go 21 26
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 22 27
+R
+~30  # timed 80 R
+R
+~2
+U  # get 30 24
+U
+U
+R
+R
+R
+R
+R
+R
+R
+D  # get 46 25
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # get 56 37
+D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L  # get 30 37
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 7 35
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # get 3 37
+D
+L
+L
+L
+L
+U  # get 40 14
+U
+U
+U
+U
+L
 U
 U
 U
@@ -66,110 +294,10 @@ U
 U
 U
 U
-L  # go 54 6
-L
-L
-L  # go 51 7
-L
-L
-D
-D  # go 51 8
-eR  # eR
-U  # go 41 7
 U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D  # go 41 8
-eR  # eR
-U  # go 31 7
 U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D  # go 31 8
-eR  # eR
-U  # go 21 7
 U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D  # go 21 8
-eR  # eR
-U  # go 11 7
 U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D  # go 11 8
-eR  # eR
-~25  # wait 60
-R  # get 12 33
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
-L
-L
-L
-L
-L
-L
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
 R
 R
 R
@@ -177,9 +305,49 @@ R
 R
 R
 R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U  # get 47 12
 U
-D  # get 22 33
 R
+R
+R
+R
+R
+R
+R
+U  # get 56 2
+U
+U
 R
 R
 R
@@ -190,39 +358,9 @@ R
 R
 R
 U
-D  # get 32 33
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
 U
-D  # get 42 33
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
 U
-D  # get 52 33
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
+U
+U
+U
 U

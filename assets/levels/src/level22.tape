@@ -1,140 +1,363 @@
-D  # go 10 3
-R
-R
-R
-R
-R
-R
-R
-R
-D  # go 12 6
+D  # go 11 13
+D
+D
+D
+D
+D
+D
+D
+D
 D
 D
 R
 R
-D  # timed 150 D bD U U
-bD
+R
+R
+R
+R
+R
+R
+R
+D  # go 11 14
+D  # go 11 15
+eR  # timed 60 eR U
+U
+~9
+U  # go 23 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 23 14
+D  # go 23 15
+~1  # timed 60 eR U
+eR
+U
+~13
+U  # go 35 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 35 14
+D  # go 35 15
+eR  # timed 60 eR U
+U
+~8
+U  # go 47 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # go 47 14
+D  # go 47 15
+eR  # timed 60 eR U
+U
+~11
+U  # get 47 11
 U
 U
-~27
-D  # go 24 6
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # timed 150 D bD U U
-bD
-U
-U
-~20
-D  # go 36 6
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # timed 150 D bD U U
-bD
-U
-U
-~53
-D  # go 48 6
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D  # timed 150 D bD U U
-bD
-U
-U
-~22
-D  # get 36 14
-D
-D
+U  # get 40 10
 L
 L
 L
 L
 L
 L
-D
-D
-D
-D
-D
-D
 L
-L
-L
-L
-L
-L
-L  # get 24 26
-L
-L
-L
-L
-L
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
-L
-L
-L
-L
-L
-L  # get 12 20
-L
-L
-L
-L
-L
+U  # get 43 6
 U
 U
 U
-U
+R
+R
+R
+U  # get 39 3
 U
 U
 L
 L
 L
 L
+D  # get 34 8
+D
+D
+D
+D
 L
 L
-L  # get 6 32
+L
+L
+L
+D  # get 30 11
+D
+D
+L
+L
+L
+L
+L  # get 23 11
+L
+L
+L
+L
+L
+L
+U  # get 21 6
+U
+U
+U
+U
+L
+L
+U  # get 17 3
+U
+U
+L
+L
+L
+L
+D  # get 15 10
+D
+D
+D
+D
+D
+D
+L
+L
+U  # get 9 6
+U
+U
+U
+L
+L
+L
+L
+L
+L
+D  # get 3 9
+D
+D
+L
+L
+L
+L
+L
+L
+D  # get 6 33
+D
+D
+D
+D
+R
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+U  # get 18 33
+R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+U  # get 30 33
+R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+U  # get 42 33
+R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+U  # get 54 33
+R
+R
+R
+R
+R
+R
+R
+D
+R
+R
+R
+R
+R
+U  # get 53 8
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+L
+L
+U
+L
+U
+U
+U
+U
+U
+U
+U
+R
+R
+U  # get 50 3
+U
+U
+U
+U
+L
+L
+L
+R  # get 56 3
+R
+R
+R
+R
+R
+D  # get 28 5
+D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D  # get 3 37
+D
+D
+D
+D
+D
+D
+D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
 L
 L
 L
@@ -152,7 +375,19 @@ D
 D
 D
 D
-R  # get 48 32
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R  # get 30 37
 R
 R
 R
@@ -169,6 +404,17 @@ R
 R
 R
 R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R  # get 56 37
 R
 R
 R

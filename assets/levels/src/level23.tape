@@ -1,122 +1,319 @@
-D  # go 30 5
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-bD  # bD
-U  # U
-D  # go 30 8
-D
-D
-D
-bD  # bD
-U  # U
-D  # get 26 10
-D
-D
-L
-L
-L
-L
-L  # get 22 10
-L
-L
-L
-L  # get 18 10
-L
-L
-L
-L  # get 14 10
-L
-L
-L
-R  # get 26 13
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-D
-D
-D
-L
-L
-L
-L  # get 22 13
-L
-L
-L
-L  # get 18 13
-L
-L
-L
-R  # get 34 13
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R  # get 38 13
-R
-R
-R
-R  # get 42 13
-R
-R
-R
-R  # get 45 30
-R
-R
+D  # get 4 8
 D
 D
 D
 D
 D
+R
+R
+R  # get 9 8
+R
+R
+R
+R
+D  # get 7 11
+D
+D
+L
+L
+D  # get 9 15
+R
+D
+D
+D
+R
+U  # get 11 13
+U
+R
+R
+D  # get 14 15
+R
+R
+D
+R
+D  # get 15 19
+D
+D
+D
+R
+D  # get 15 23
+D
+D
+D
+D  # get 13 24
+L
+L
+U  # get 11 23
+L
+L
+D  # get 7 26
+D
+L
+L
+D
+L
+L
+D  # get 7 29
+D
+D
+R  # get 9 29
+R
+D  # get 6 31
+D
+L
+L
+L
+D  # get 4 32
+L
+L
+D  # get 5 34
+D
+R
+D  # get 8 37
+D
+D
+R
+R
+R
+U  # get 12 36
+R
+R
+R
+R
+U  # get 18 34
+U
+R
+R
+R
+R
+R
+R
+U  # get 16 30
+U
+U
+U
+L
+L
+U  # get 19 29
+R
+R
+R
+R  # get 25 27
+R
+R
+U
+R
+U
+R
+R
+D  # get 28 28
+R
+R
+R
+D  # get 28 32
+D
+D
+D
+D  # get 30 33
+R
+R
+U  # get 32 29
+R
+U
+U
+U
+R
+U  # get 32 23
+U
+U
+U
+U
+U
+D  # get 35 24
+R
+R
+R
+R  # get 37 30
+D
+D
+R
+D
+D
+D
+D
+R  # get 43 32
+R
+R
+R
+D
+D
+R
+R
+U  # get 45 30
+U
+R
+R
+U  # get 48 28
+U
+R
+R
+R
+U  # get 47 25
+U
+U
+L
+U  # get 49 22
+U
+U
+R
+R
+U  # get 48 18
+U
+U
+U
+L
+U  # get 48 15
+U
+U
+L  # get 45 15
+L
+L
+U  # get 43 12
+U
+U
+L
+L
+D  # get 39 16
+D
+D
+D
+L
+L
+L
+L
+D  # get 41 21
+D
+D
+D
+D
+R
+R
+U  # get 44 19
+R
+R
+U
+R
+U  # get 51 15
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R
+U  # get 51 12
+U
+U
+D  # get 53 13
+R
+R
+U  # get 53 9
+U
+U
+U
+U  # get 50 7
+U
+L
+L
+L
+U  # get 48 6
+L
+L
+U  # get 48 4
+U
+U  # get 44 3
+L
+L
+L
+L
+D  # get 35 5
+D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 32 3
+U
+L
+L
+L
+D  # get 26 4
+L
+L
+L
+L
+L
+L
+D  # get 23 8
+D
+D
+D
+L
+L
+L
+U  # get 18 4
+U
+U
+U
+L
+L
+L
+L
+L
+D  # get 22 16
+D
+D
+D
+D
+R
+D
+D
+D
+D
+D
+D
+D
+R
+R
+R
+D  # get 26 17
+R
+R
+R
+R
+D  # get 29 18
+R
+R
+R
+D  # get 23 22
+D
+D
+D
+L
+L
+L
+L
+L
+L
+D  # get 23 35
 D
 D
 D
@@ -129,37 +326,66 @@ D
 D
 D
 D
-L  # get 15 30
+D  # get 21 37
+D
 L
 L
+D  # get 33 37
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+R
+R  # get 41 36
+R
+R
+R
+R
+U
+R
+R
+R
+U  # get 50 33
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U  # get 49 31
+U
 L
+U  # get 56 29
+U
+R
+R
+R
+R
+R
+R
+R
+D  # get 55 36
+D
+D
+D
+D
+D
+D
 L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # get 36 10
+U  # get 56 22
 U
 U
 U
@@ -173,107 +399,8 @@ U
 U
 U
 U
-U
-U
-U
-U
 R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U
-U
-U
-R
-R
-R
-R
-R
-D
-R
-R
-R  # get 40 10
-R
-R
-R
-R  # get 44 10
-R
-R
-R
-R  # get 48 33
-R
-R
-R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L  # get 30 33
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L  # get 12 33
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-U  # go 33 10
+U  # get 32 10
 U
 U
 U
@@ -282,58 +409,38 @@ U
 U
 U
 U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
 U
+L
 U
+L
 U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-L  # go 30 11
+L
+L
+L
+D  # get 3 21
+D
+D
 L
 D
-L
-bD  # bD
-U  # U
-D  # get 30 20
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D  # get 29 27
 D
 D
 D
@@ -341,35 +448,35 @@ D
 D
 D
 L
-L  # get 26 27
 L
 L
-L  # get 23 27
 L
 L
-L  # get 20 27
 L
 L
-R  # get 32 27
-U
-R
-R
-R
-R
-R
-R
-R
-R
-R
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
 D
-R
-R
-R  # get 35 27
-R
-R
-R  # get 38 27
-R
-R
-R  # get 41 27
-R
+L
+L
+L
+L
+L
+L
+D  # get 4 24
+D
+D
 R

@@ -1,84 +1,12 @@
-D  # go 3 36
+D  # go 8 4
 D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-R
-U  # go 11 5
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
 R
 R
 R
 R
 R
 R
-R
-R
-bD  # bD
-U  # U
-U  # go 37 3
-R
-R
-R
-R
+D  # go 30 5
 R
 R
 R
@@ -103,28 +31,95 @@ R
 R
 bD  # bD
 U  # U
-D  # go 47 7
-R
-R
-R
-R
+D  # go 30 8
 D
 D
 D
-D
-R
-R
-R
-R
-R
-R
 bD  # bD
 U  # U
-D  # go 19 21
+U  # get 27 5
+U
 L
 L
 L
+D  # get 26 10
+D
+R
+R
+D
+D
+D
 L
+L
+L
+L  # get 22 10
+L
+L
+L
+L  # get 18 10
+L
+L
+L
+L  # get 14 10
+L
+L
+L
+R  # get 26 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D
+D
+D
+L
+L
+L
+L  # get 22 13
+L
+L
+L
+L  # get 18 13
+L
+L
+L
+R  # get 34 13
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R  # get 38 13
+R
+R
+R
+R  # get 42 13
+R
+R
+R
+R  # get 45 30
+R
+R
 D
 D
 D
@@ -137,22 +132,12 @@ D
 D
 D
 D
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
 D
 D
+D
+D
+D
+L  # get 15 30
 L
 L
 L
@@ -162,89 +147,416 @@ L
 L
 L
 L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 36 10
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+U
+U
+R
+R
+R
+R
+R
+D
+R
+R
+R  # get 40 10
+R
+R
+R
+R  # get 44 10
+R
+R
+R
+R  # get 48 33
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L  # get 30 33
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L  # get 12 33
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U  # get 53 5
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+U
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D  # get 54 15
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+D  # get 54 22
+D
+D
+D
+D
+D
+D
+D  # get 55 34
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+D  # get 5 30
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+U
+U
+U
+U
+U
+L
+L
+L
+L
+U  # get 7 20
+U
+U
+U
+U
+U
+U
+U
+U
+U
+R
+R
+U  # get 7 12
+U
+U
+U
+U
+U
+U
+U
+U  # go 33 10
+U
+U
+U
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+D
+D
+D
+R
+R
+R
+R
+L  # go 30 11
+L
+D
 L
 bD  # bD
 U  # U
-U  # go 40 19
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-bD  # bD
-U  # U
-D  # get 35 22
+D  # get 30 20
 D
 D
 D
 D
-L
-L
-L
-L
-L
+D
+D
+D
+D
+D
+U  # get 33 18
 U
-D  # get 36 29
+R
+R
+R
+L  # get 24 18
+L
+L
+L
+L
+L
+L
+L
+L
+D  # get 21 22
+D
+D
+D
+L
+L
+L
+D  # get 20 27
 D
 D
 D
 D
-D
-D
-R
-L  # get 32 29
 L
-L
-L
-R  # get 40 29
+R  # get 23 27
 R
 R
+R  # get 26 27
 R
 R
+R  # get 29 27
 R
 R
-R
-R  # get 44 29
-R
+R  # get 32 27
 R
 R
-R  # get 48 29
+R  # get 35 27
 R
 R
+R  # get 38 27
 R
-U  # get 47 22
+R
+R  # get 41 27
+R
+R
+L  # get 41 17
 U
-U
-U
-U
-U
-L
-U
-D  # get 46 15
-L
-L
-L
-L
-L
-L
-U
-L
 U
 U
 U
@@ -255,215 +567,7 @@ U
 U
 U
 R
-U
-U
-U
-U
-U
-U
-R
-R
-R
-R
-R
-R
-D
-D
-D
-D
-D
-D
-D
-D
-L
-R  # get 50 15
-R
-R
-R
-R  # get 54 15
-R
-R
-R
-U  # get 55 10
-U
-U
-U
-R
-U
-D  # get 52 10
-L
-L
-L
-U
-D  # get 33 6
-L
-L
-L
-L
-U
-L
-U
-U
-U
-U
-U
-U
-U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
-D
-D
-L
-L
-L
-L
-U
-D  # get 34 11
-D
-D
-D
-D
-R
-L  # get 30 11
-L
-L
-L
-L  # get 26 11
-L
-L
-L
-U  # get 28 6
-U
-U
-U
-R
-R
-U
-D  # get 38 11
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-U  # get 8 8
-U
-U
-U
-U
-L
-U
-U
-U
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
-D
-D
-L
-L
-L
-U
-D  # get 6 13
-D
-D
-D
-D
-L
-L
-R  # get 10 13
-R
-R
-R
-R  # get 14 13
-R
-R
-R
-U  # get 16 8
-U
-U
-U
-R
-R
-U
-D  # get 15 24
-L
-L
-L
-L
-U
-L
-U
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+D  # get 27 23
 D
 D
 D
@@ -473,32 +577,13 @@ L
 L
 L
 L
-U
-D  # get 10 24
 L
 L
 L
 L
 L
-U
-D  # get 8 31
-D
-D
-D
-D
-D
-D
 L
 L
-R  # get 12 31
-R
-R
-R
-R  # get 16 31
-R
-R
-R
-R  # get 20 31
-R
-R
-R
+L
+L
+L

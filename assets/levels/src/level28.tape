@@ -150,7 +150,14 @@ D  # go 34 19
 ~11  # timed 120 eR U
 eR
 U
-U  # get 56 16
+U  # get 50 15
+U
+R
+R
+R
+R
+R
+R
 U
 R
 R
@@ -162,12 +169,7 @@ R
 R
 R
 R
-R
-R
-R
-R
-R
-R
+D  # get 56 16
 R
 R
 R
@@ -187,14 +189,24 @@ U
 U
 U
 U
+D  # get 49 8
+D
+D
+D
+D
+L
+L
+L
+L
+L
+L
+L
 U  # get 44 12
-L
-L
-L
-L
-L
-L
-L
+U
+U
+U
+U
+U
 L
 L
 L

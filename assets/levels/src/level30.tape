@@ -1,16 +1,16 @@
+D  # go 8 4
+D
+R
+R
+R
+R
+R
+R
 D  # get 9 9
 D
 D
 D
 D
-D
-D
-R
-R
-R
-R
-R
-R
 R
 D  # get 8 11
 D
@@ -26,30 +26,50 @@ R
 R
 R
 R
-R  # get 18 9
+U  # get 13 4
+U
+U
+U
+D  # get 17 3
+R
+R
+R
+R
+U
+U
+R  # get 20 3
+R
+R
+D  # get 18 9
+D
+L
+D
+D
+D
+D
+L
+R  # get 23 12
+D
+R
+D
 D
 R
 R
 R
-R
-U  # get 17 3
-U
+D  # get 22 16
+D
+D
+D
+L
+D  # get 19 16
+L
 L
 U
+L
+U  # get 14 14
 U
-U
-U
-D  # get 14 14
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
+L
+L
 L
 L
 L
@@ -74,81 +94,53 @@ U  # get 7 14
 U
 R
 R
-R  # get 19 16
-R
+L  # get 4 28
+D
+L
+L
+L
 D
 D
 D
+D
+D
+L
+D
+D
+D
+D
+D
+D
+D
+D
+R
+R
+D  # get 5 36
+D
+D
+D
+D
+D
+D
+D
+R
+U  # get 11 35
 R
 R
 R
 R
 R
 R
-R
-R
+U  # get 13 28
+U
+U
+U
+U
+U
 U
 R
 R
-D  # get 22 16
-R
-R
-R
-U
-U  # get 23 12
-U
-U
-U
-R
-D  # get 22 28
-D
-D
-D
-D
-D
-D
-D
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-D
-D
-D
-D
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
+R  # get 22 28
 R
 R
 R
@@ -323,7 +315,7 @@ D  # go 44 4
 bD  # timed 80 bD U U
 U
 U
-~46
+~54
 D  # go 42 21
 D
 D
@@ -367,24 +359,55 @@ D  # go 43 23
 ~37  # timed 150 eR U
 eR
 U
+U  # get 41 19
+U
+U
+L
+L
+D  # get 35 21
+D
+L
+L
+L
+L
+L
+L
 U  # get 32 16
 U
 U
 U
 U
+L
+L
+L
+U  # get 31 4
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
 U
 L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
-R  # get 56 16
+D  # get 50 19
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 R
 R
 R
@@ -402,6 +425,11 @@ R
 R
 R
 R
+R
+R
+U  # get 56 16
+U
+U
 R
 R
 R
