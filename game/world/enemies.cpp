@@ -51,41 +51,39 @@ void World::yellowPass() {
     movedlayer.fill(0);
     for (int c = nextCellHolding(kindlayer, 0, cell::yenemy); c < fieldCells;
          c = nextCellHolding(kindlayer, c + 1, cell::yenemy)) {
-        {
-            const auto i = std::size_t(c);
-            const int x = c / fieldHeight, y = c % fieldHeight;
-            if (movedlayer[i] == cell::yenemy) continue;
-            std::uint8_t h = motionlayer[i];
-            const HeadingInfo* info = &infoFor(h);
-            if (drawsYellow(kindAt(x + info->rightDx, y + info->rightDy))) {
-                draw(info->rightCol, 3, x, y);
-                h = info->rightTurn;
-                motionlayer[i] = h;
-                info = &infoFor(h);
-            }
-            const int fx = x + info->aheadDx;
-            const int fy = y + info->aheadDy;
-            const int c = info->aheadCol;
-            switch (kindAt(fx, fy)) {
-            case cell::empty: {
-                const auto f = std::size_t(cellIndex(fx, fy));
-                kindlayer[f] = cell::yenemy;
-                movedlayer[f] = cell::yenemy;
-                motionlayer[f] = h;
-                draw(c, 3, fx, fy);
-                kindlayer[i] = cell::empty;
-                draw(5, 6, x, y);
-                break;
-            }
-            case cell::player: catchPlayer(fx, fy, cell::yenemy, h, x, y); break;
-            case cell::bomb:
-            case cell::box:
-            case cell::life: requestBlast(currentBlastLayer(), fx, fy); break;
-            default:  // ground, enemies, stone, diamond, walls (and unknown kinds, as walls)
-                draw(c, 3, x, y);
-                motionlayer[i] = info->leftTurn;
-                break;
-            }
+        const auto i = std::size_t(c);
+        const int x = c / fieldHeight, y = c % fieldHeight;
+        if (movedlayer[i] == cell::yenemy) continue;
+        std::uint8_t h = motionlayer[i];
+        const HeadingInfo* info = &infoFor(h);
+        if (drawsYellow(kindAt(x + info->rightDx, y + info->rightDy))) {
+            draw(info->rightCol, 3, x, y);
+            h = info->rightTurn;
+            motionlayer[i] = h;
+            info = &infoFor(h);
+        }
+        const int fx = x + info->aheadDx;
+        const int fy = y + info->aheadDy;
+        const int col = info->aheadCol;
+        switch (kindAt(fx, fy)) {
+        case cell::empty: {
+            const auto f = std::size_t(cellIndex(fx, fy));
+            kindlayer[f] = cell::yenemy;
+            movedlayer[f] = cell::yenemy;
+            motionlayer[f] = h;
+            draw(col, 3, fx, fy);
+            kindlayer[i] = cell::empty;
+            draw(5, 6, x, y);
+            break;
+        }
+        case cell::player: catchPlayer(fx, fy, cell::yenemy, h, x, y); break;
+        case cell::bomb:
+        case cell::box:
+        case cell::life: requestBlast(currentBlastLayer(), fx, fy); break;
+        default:  // ground, enemies, stone, diamond, walls (and unknown kinds, as walls)
+            draw(col, 3, x, y);
+            motionlayer[i] = info->leftTurn;
+            break;
         }
     }
 }
@@ -95,33 +93,31 @@ void World::olivePass() {
     movedlayer.fill(0);
     for (int c = nextCellHolding(kindlayer, 0, cell::oenemy); c < fieldCells;
          c = nextCellHolding(kindlayer, c + 1, cell::oenemy)) {
-        {
-            const auto i = std::size_t(c);
-            const int x = c / fieldHeight, y = c % fieldHeight;
-            if (movedlayer[i] == cell::oenemy) continue;
-            std::uint8_t h = motionlayer[i];
-            const HeadingInfo& info = infoFor(h);
-            const int fx = x + info.aheadDx;
-            const int fy = y + info.aheadDy;
-            const int c = info.aheadCol;
-            switch (kindAt(fx, fy)) {
-            case cell::empty: {
-                const auto f = std::size_t(cellIndex(fx, fy));
-                kindlayer[f] = cell::oenemy;
-                movedlayer[f] = cell::oenemy;
-                motionlayer[f] = h;
-                draw(c, 4, fx, fy);
-                kindlayer[i] = cell::empty;
-                draw(5, 6, x, y);
-                break;
-            }
-            case cell::player: catchPlayer(fx, fy, cell::oenemy, h, x, y); break;
-            case cell::life: requestBlast(currentBlastLayer(), fx, fy); break;
-            default:  // ground .. box (and unknown kinds, as walls)
-                draw(c, 4, x, y);
-                motionlayer[i] = info.leftTurn;
-                break;
-            }
+        const auto i = std::size_t(c);
+        const int x = c / fieldHeight, y = c % fieldHeight;
+        if (movedlayer[i] == cell::oenemy) continue;
+        std::uint8_t h = motionlayer[i];
+        const HeadingInfo& info = infoFor(h);
+        const int fx = x + info.aheadDx;
+        const int fy = y + info.aheadDy;
+        const int col = info.aheadCol;
+        switch (kindAt(fx, fy)) {
+        case cell::empty: {
+            const auto f = std::size_t(cellIndex(fx, fy));
+            kindlayer[f] = cell::oenemy;
+            movedlayer[f] = cell::oenemy;
+            motionlayer[f] = h;
+            draw(col, 4, fx, fy);
+            kindlayer[i] = cell::empty;
+            draw(5, 6, x, y);
+            break;
+        }
+        case cell::player: catchPlayer(fx, fy, cell::oenemy, h, x, y); break;
+        case cell::life: requestBlast(currentBlastLayer(), fx, fy); break;
+        default:  // ground .. box (and unknown kinds, as walls)
+            draw(col, 4, x, y);
+            motionlayer[i] = info.leftTurn;
+            break;
         }
     }
 }

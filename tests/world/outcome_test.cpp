@@ -94,3 +94,30 @@ TEST(Outcome, ADeathLaterInTheSamePassFollowsAWin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level with nothing to collect is won the first time the win check runs:
+// at a step or an eat, not at a turn, a bomb drop or a tick.
+TEST(Outcome, ALevelWithNothingToCollectIsWonAtTheFirstStepOrEat) {
+    struct Case {
+        std::uint8_t direction;
+        bool eat, bomb;
+        bool won;
+    } cases[] = {
+        {heading::right, false, false, true},  // step onto ground
+        {heading::right, true, false, true},   // eat the ground
+        {heading::left, false, false, false},  // turn against the wall
+        {heading::left, true, false, true},    // an eat of a wall still runs the check
+        {heading::right, false, true, false},  // drop a bomb
+    };
+    for (const Case& c : cases) {
+        Fixture f({"#####", "#@..#", "#####"});
+        f.ticks(3);
+        EXPECT_EQ(f.world.phase, phase_play);
+        f.world.moveplayer(c.direction, c.eat, c.bomb);
+        EXPECT_EQ(f.world.phase == phase_level_done, c.won) << int(c.direction) << c.eat << c.bomb;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "Unit1.h"
+
+namespace {
+
+// A game of built-in level n on a 1920 x 1080 window, shown and painted once.
+struct Game {
+    explicit Game(std::uint32_t level)
+    {
+        form = std::make_unique<TForm1>(dir.path() + QStringLiteral("/"), 1920, 1080);
+        form->show();
+        form->FormKeyDown(32, false, false, false);   // skip the title
+        form->startNewGame(true);
+        form->Timer1.stop();                          // ticks come from the benchmark
+        if (level != 1)
+            form->world.startlevel(level);
+        form->Timer1.stop();
+        QCoreApplication::processEvents();
+    }
+    // Keep playing: a death or a passed level starts the level again.
+    void keepPlaying(std::uint32_t level)
+    {
+        if (form->world.phase != phase_play) {
+            form->hideMessage();
+            form->world.lives = 3;
+            form->world.startlevel(level);
+            form->Timer1.stop();
+        }
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
+
+// One tick and the repaint of what it changed (the animated bombs and
+// diamonds, falling objects, enemies, smoke).
+void BM_TickAndUpdate(benchmark::State& state)
+{
+    const auto level = std::uint32_t(state.range(0));
+    Game g(level);
+    if (g.form->world.phase != phase_play) {
+        state.SkipWithError("level did not start");
+        return;
+    }
+    for (auto _ : state) {
+        g.form->Timer1Timer();
+        QCoreApplication::processEvents();   // paints the changed cells
+        state.PauseTiming();
+        g.keepPlaying(level);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TickAndUpdate)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// A player's move between two ticks: the key path through the window, the
+// move, and its repaint (a camera jump repaints the whole visible field).
+void BM_MoveAndUpdate(benchmark::State& state)
+{
+    Game g(1);
+    int step = 0;
+    for (auto _ : state) {
+        const int key = (step++ / 10) % 2 == 0 ? 39 : 37;   // right, then left
+        g.form->FormKeyDown(key, false, false, false);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        g.form->world.playeracted = 0;
+        g.keepPlaying(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MoveAndUpdate)->Unit(benchmark::kMicrosecond);
+
+// The whole visible field repainted, as after a camera jump.
+void BM_FullFieldRepaint(benchmark::State& state)
+{
+    Game g(1);
+    for (auto _ : state) {
+        g.form->gamefield->update();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FullFieldRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

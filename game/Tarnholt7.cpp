@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QScreen>
+
+#include "Unit1.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnholt 7.0"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height());
+    form.showFullScreen();
+    return app.exec();
+}

@@ -1,0 +1,509 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "bmpcodec.h"
+#include "formpictures.h"
+#include "skinatlas.h"
+#include "vkeys.h"
+
+#if __has_include("builtinlevels.h")
+#include "builtinlevels.h"
+#define TARNHOLT_HAVE_BUILTIN_LEVELS 1
+#endif
+
+namespace {
+constexpr int vkEnter = 13;
+}  // namespace
+
+TForm1::TForm1(QString programFolder, int width, int height, QString settingsLocation, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      world(*this, width, height),
+      D_(std::move(programFolder)),
+      W_(width),
+      H_(height),
+      settingsLocation_(std::move(settingsLocation))
+{
+    if (!D_.endsWith(QLatin1Char('/')))
+        D_ += QLatin1Char('/');
+    setWindowTitle(QStringLiteral("Tarnholt"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setFont(interfaceFont(11, false));
+    setFocusPolicy(Qt::NoFocus);
+
+    nativeskin = formpictures::nativeSkin();
+    skin = nativeskin;
+
+    // The elements, from the bottom of the stack to the top.
+    paper = new PictureWidget(this, PictureWidget::Stretch);
+    paper->setImage(formpictures::paper());
+    gamefield = new FieldView(this);
+    gamefield->move(0, 392);
+    gamefield->hide();
+    menus_ = std::make_unique<MenuScreen>(this, *this);
+    menus_->setFlagPictures(formpictures::flag(true), formpictures::flag(false));
+    TopPanel = new StatusBarView(this, width);
+    TopPanel->hide();
+    MessagePanel = new MessagePanelView(this);
+    titlepanel = new TitlePanelView(this);
+    titlepanel->raise();
+
+    for (QTimer* t : {&Timer1, &Timer2, &Timer3}) {
+        t->setInterval(150);
+        t->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    connect(&Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+
+    // Key preview: every key event passes the window before any widget gets it.
+    create();
+    if (QWindow* w = windowHandle())
+        w->installEventFilter(this);
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (QWindow* w = windowHandle())
+        w->removeEventFilter(this);
+    showPointer();
+}
+
+void TForm1::FormCreate()
+{
+    // 1.-2.
+    hidePointer();
+    exit_allowed = 0;
+    anim_step = 0;
+    // 3. The window covers the screen.
+    setGeometry(0, 0, W_, H_);
+    paper->setGeometry(0, 0, W_, H_);
+    // 4. Title.
+    titlepanel->layout(W_, H_);
+    // 5.-6. Main menu and sub-menus.
+    menus_->layout(W_, H_);
+    // 7. Message panel, centred.
+    MessagePanel->move((W_ - 426) / 2, (H_ - 36) / 2);
+    // 8. Settings: the defaults until the settings store reads them. Without a
+    // store every start counts as a later one (the title can be skipped).
+    world.phase = phase_title;
+    keybindings = keyslot::defaults;
+    english_ = 1;
+    skin = nativeskin;
+    skinpath = QStringLiteral("<none>");
+    // 9. Status bar.
+    TopPanel->resize(W_, 30);
+    TopPanel->topimage->resize(TopPanel->width(), 30);
+    drawtoppanel();
+    // 10. Key names.
+    for (int i = 0; i < keyslot::count; ++i)
+        menus_->set_hotkey(std::uint8_t(80 + i), keybindings[std::size_t(i)], 1);
+    // 11. Language.
+    setlanguage(english_);
+    // 12. Folders next to the program; a failure is ignored.
+    for (const char* name : {"save", "levels", "skins"}) {
+        const QString path = D_ + QLatin1String(name);
+        if (!QFileInfo(path).isDir())
+            QDir().mkdir(path);
+    }
+    // 13. File lists.
+    menus_->pointFileLists();
+    // 14. "New game" is highlighted from the menu screen's creation on.
+    // 15. The message background, drawn once.
+    Timer2Timer();
+    // 16. The title sequence starts.
+    Timer3.start();
+}
+
+// ---------------------------------------------------------------- keys
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || watched != windowHandle())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The key belongs to the element focused when it was pressed, even when
+    // the handler moves the focus (the save key focuses the name field, which
+    // must not receive that key as text).
+    const QPointer<QWidget> target = QApplication::focusWidget();
+    const VKeyPress k = virtualKeyPress(*key);
+    FormKeyDown(k.code, k.shift, k.ctrl, k.alt);
+    if (QApplication::focusWidget() == target.data())
+        return false;   // delivered as usual: the handler never consumes a key
+    if (target)
+        QApplication::sendEvent(target.data(), key);
+    return true;
+}
+
+void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
+{
+    Phase& phase = world.phase;
+    if (phase == phase_title_first)
+        return;
+    if (phase == phase_title) {
+        // Any key skips the title; the main menu lies underneath.
+        titlepanel->hide();
+        Timer3.stop();
+        phase = phase_menu;
+        anim_step = 0;
+        showPointer();
+        return;
+    }
+    if (key == 0)
+        return;   // a key without a code matches nothing below
+    if (phase == phase_notice_game && key == vkEnter) {
+        hideMessage();
+        phase = phase_menu_game;
+    } else if (phase == phase_notice && key == vkEnter) {
+        hideMessage();
+        phase = phase_menu;
+    } else if (phase == phase_menu || phase == phase_menu_game) {
+        menus_->keyDown(std::uint16_t(key), shift, ctrl, alt);
+    } else if (phase == phase_level_done) {
+        if (key == vkEnter)
+            nextLevel();
+    } else if (phase == phase_pause) {
+        pauseKeys(key);
+    } else if (phase == phase_play) {
+        playKeys(key, shift, ctrl, alt);
+    } else if (phase == phase_life_lost) {
+        if (key == vkEnter)
+            afterDeath();
+    }
+}
+
+void TForm1::playKeys(int key, bool shift, bool ctrl, bool alt)
+{
+    const PlayKeyResult r = world.playKey(std::uint16_t(key), shift, ctrl, alt, keybindings);
+    if (r.ignored)
+        return;
+    if (r.menu) {
+        Timer1.stop();
+        suspendSequence();
+    }
+    if (r.load) {
+        Timer1.stop();
+        suspendSequence();
+        menus_->ShowMenu(MenuPanel::loadbevel, true, 20, 1);
+    }
+    if (r.save) {
+        Timer1.stop();
+        suspendSequence();
+        menus_->ShowMenu(MenuPanel::savebevel, true, 30, 1);
+    }
+    if (r.exit)
+        exitProgram();
+    if (r.pause) {
+        world.phase = phase_pause;
+        Timer1.stop();
+        showmessageimage(std::string("P A U S E"), std::string("П А У З А"));
+    }
+}
+
+void TForm1::pauseKeys(int key)
+{
+    auto bound = [&](keyslot::Slot s) { return keybindings[std::size_t(s)] == key; };
+    if (bound(keyslot::pause)) {
+        hideMessage();
+        world.phase = phase_play;
+        Timer1.start();
+    }
+    if (bound(keyslot::menu)) {
+        hideMessage();
+        suspendSequence();
+    }
+    if (bound(keyslot::exit))
+        exitProgram();
+    if (bound(keyslot::load)) {
+        hideMessage();
+        suspendSequence();
+        menus_->ShowMenu(MenuPanel::loadbevel, true, 20, 1);
+        menus_->rereadLoadList();
+    }
+    if (bound(keyslot::save)) {
+        hideMessage();
+        suspendSequence();
+        menus_->ShowMenu(MenuPanel::savebevel, true, 30, 1);
+        menus_->rereadSaveList();
+    }
+}
+
+void TForm1::nextLevel()
+{
+    hideMessage();
+    const std::uint32_t next = world.levelnumber + 1;
+    const bool more = world.internallevels == 1 ? world.levelnumber != 30 : levelFileExists(next);
+    if (!more) {
+        gameOverSequence();
+        return;
+    }
+    savedgame.clear();
+    world.startlevel(next);
+}
+
+void TForm1::afterDeath()
+{
+    Timer1.stop();
+    hideMessage();
+    // Reloading the saved game comes with the saved games; until then there is
+    // never one, so a death restarts the level or ends the game.
+    if (world.lives >= 1)
+        world.startlevel(world.levelnumber);
+    else
+        gameOverSequence();
+}
+
+void TForm1::suspendSequence()
+{
+    world.phase = phase_menu_game;
+    TopPanel->hide();
+    gamefield->hide();
+    paper->show();
+    showPointer();
+    menus_->setSuspendedLook();
+    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
+}
+
+void TForm1::gameOverSequence()
+{
+    TopPanel->hide();
+    menus_->setNoGameLook();
+    gamefield->hide();
+    paper->show();
+    showPointer();
+    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
+    world.phase = phase_menu;
+}
+
+// ---------------------------------------------------------------- commands
+
+void TForm1::showGameScreen()
+{
+    paper->hide();
+    hidePointer();
+    TopPanel->show();
+    gamefield->show();
+}
+
+void TForm1::startNewGame(bool internalLevels)
+{
+    // The menu screen has hidden its panels already.
+    savedgame.clear();
+    world.internallevels = internalLevels ? 1 : 0;
+    world.lives = 3;
+    world.bombs = 5;
+    countersChanged();
+    showGameScreen();
+    world.startlevel(1);
+}
+
+void TForm1::backToGame()
+{
+    showGameScreen();
+    world.phase = phase_play;
+    Timer1.start();
+}
+
+void TForm1::terminateGame()
+{
+    world.phase = phase_menu;
+}
+
+void TForm1::endSkinPreview()
+{
+    Timer3.stop();
+    anim_step = 0;
+}
+
+void TForm1::exitProgram()
+{
+    exit_allowed = 1;
+    close();
+}
+
+void TForm1::hideMessage()
+{
+    MessagePanel->hide();
+    Timer2.stop();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (exit_allowed == 0) {
+        event->ignore();   // only the program's own exit may close the window
+        return;
+    }
+    showPointer();
+    event->accept();
+}
+
+void TForm1::showPointer()
+{
+    if (pointerShown_)
+        return;
+    pointerShown_ = true;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TForm1::hidePointer()
+{
+    if (!pointerShown_)
+        return;
+    pointerShown_ = false;
+    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+// ---------------------------------------------------------------- timers
+
+void TForm1::Timer1Timer()
+{
+    world.tick();
+}
+
+void TForm1::Timer2Timer()
+{
+    MessagePanel->drawFrame(skin, msgframe);
+    msgframe = std::uint8_t(msgframe + 1 == 6 ? 0 : msgframe + 1);
+}
+
+void TForm1::Timer3Timer()
+{
+    if (world.phase == phase_title_first || world.phase == phase_title) {
+        const int s = anim_step;
+        if (s == 10)
+            titlepanel->titlename->show();
+        if (s == 20)
+            titlepanel->titlepresents->show();
+        if (s >= 40 && s <= 60) {
+            PictureWidget* name = titlepanel->titlename;
+            PictureWidget* presents = titlepanel->titlepresents;
+            if (name->height() > 3)
+                name->resize(name->width(), name->height() - 4);
+            if (presents->height() > 1)
+                presents->resize(presents->width(), presents->height() - 2);
+        }
+        if (s == 70) {
+            titlepanel->hide();
+            Timer3.stop();
+            anim_step = 0;
+            menus_->panel(MenuPanel::mainbevel)->show();
+            world.phase = phase_menu;
+            showPointer();
+        }
+    }
+    // Otherwise Timer3 runs for the skin preview, which comes with the skins.
+    ++anim_step;
+}
+
+// ---------------------------------------------------------------- screen
+
+void TForm1::drawtoppanel()
+{
+    TopPanel->drawtoppanel(skin);
+    MessagePanel->applyPalette(skinatlas::palette(skin));
+}
+
+void TForm1::setlanguage(int flag)
+{
+    menus_->setlanguage(std::uint8_t(flag));   // ends with setLevelLabelLanguage
+}
+
+void TForm1::setLevelLabelLanguage(std::uint8_t flag)
+{
+    const QString n = QString::number(world.levelnumber);
+    TopPanel->levellabel->setText((flag == 1 ? QStringLiteral("Level ") : QStringLiteral("Уровень ")) + n);
+}
+
+// ---------------------------------------------------------------- engine host
+
+void TForm1::drawitem(int col, int row, int x, int y)
+{
+    gamefield->drawitem(skin, col, row, x, y);
+}
+
+void TForm1::showmessageimage(const std::string& en, const std::string& ru)
+{
+    showmessageimage(QString::fromStdString(en), QString::fromStdString(ru));
+}
+
+void TForm1::showmessageimage(const QString& en, const QString& ru)
+{
+    if (MessagePanel->isVisible())
+        return;   // the first message stays until the panel is hidden
+    MessagePanel->messageLabel->setText(english_ != 0 ? en : ru);
+    msgframe = 0;
+    Timer2.start();
+    MessagePanel->show();
+    MessagePanel->raise();
+}
+
+void TForm1::setSimulationTimer(bool enabled)
+{
+    if (enabled)
+        Timer1.start();   // (re)starts the full period
+    else
+        Timer1.stop();
+}
+
+void TForm1::placeField(int left, int top)
+{
+    gamefield->move(left, top);
+}
+
+void TForm1::setLevelCaption(const std::string& en, const std::string& ru)
+{
+    TopPanel->levellabel->setText(QString::fromStdString(english_ == 1 ? en : ru));
+}
+
+void TForm1::countersChanged()
+{
+    TopPanel->PlayerLabel->setText(QString::number(world.lives));
+    TopPanel->BombLabel->setText(QString::number(world.bombs));
+    TopPanel->DiamondLabel->setText(QString::number(world.diamonds));
+    TopPanel->YellowLabel->setText(QString::number(world.yellow));
+    TopPanel->OliveLabel->setText(QString::number(world.olive));
+}
+
+QString TForm1::levelFilePath(std::uint32_t n) const
+{
+    return D_ + QStringLiteral("levels/level") + QString::number(n) + QStringLiteral(".bmp");
+}
+
+bool TForm1::levelFileExists(std::uint32_t n)
+{
+    return QFileInfo(levelFilePath(n)).isFile();
+}
+
+const Bitmap* TForm1::builtinLevel(std::uint32_t n)
+{
+    if (builtinLevelSource)
+        return builtinLevelSource(n);
+#ifdef TARNHOLT_HAVE_BUILTIN_LEVELS
+    return ::builtinLevel(n);
+#else
+    (void)n;
+    return nullptr;
+#endif
+}
+
+std::optional<Bitmap> TForm1::loadLevelFile(std::uint32_t n)
+{
+    const QString path = levelFilePath(n);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    BmpResult r = readBmpFile(QFile::encodeName(path).toStdString());
+    return std::move(r.bitmap);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fieldview.h"
+#include "menuhost.h"
+#include "menuscreen.h"
+#include "messagepanel.h"
+#include "picturewidget.h"
+#include "statusbar.h"
+#include "titlepanel.h"
+#include "world.h"
+#include "worldhost.h"
+
+// The game window: one borderless window covering the screen, holding every
+// picture, panel and timer of the game. It hosts the rules engine (drawing,
+// messages, the simulation timer, the camera) and owns the menu screen.
+class TForm1 : public QWidget, public WorldHost, public MenuHost {
+public:
+    // D is the program folder with its final '/'; width x height the screen.
+    // settingsLocation is where the settings live (unused until the store exists).
+    TForm1(QString programFolder, int width, int height, QString settingsLocation = {},
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- Elements of the window. ---
+    PictureWidget* paper;
+    FieldView* gamefield;
+    StatusBarView* TopPanel;
+    MessagePanelView* MessagePanel;
+    TitlePanelView* titlepanel;
+    QImage nativeskin;   // the built-in atlas
+    QImage skin;         // the atlas in use
+    QTimer Timer1;       // simulation tick
+    QTimer Timer2;       // message panel animation
+    QTimer Timer3;       // title sequence, skin preview
+
+    World world;
+
+    // --- Fields of the form. ---
+    std::array<std::uint8_t, keyslot::count> keybindings = keyslot::defaults;
+    std::uint8_t exit_allowed = 0;
+    std::uint8_t anim_step = 0;
+    std::uint8_t msgframe = 0;
+    std::string savedgame;
+    QString skinpath = QStringLiteral("<none>");
+
+    int screenWidth() const { return W_; }
+    int screenHeight() const { return H_; }
+    MenuScreen& menus() { return *menus_; }
+    bool pointerShown() const { return pointerShown_; }
+
+    // --- Handlers and methods. ---
+    void FormKeyDown(int key, bool shift, bool ctrl, bool alt);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void drawtoppanel();
+    void setlanguage(int flag);
+    void showPointer();
+    void hidePointer();
+
+    void hideMessage();   // hide the message panel and stop its animation
+
+    // --- MenuHost: the menu screen's window side. ---
+    Phase phase() const override { return world.phase; }
+    void setPhase(Phase phase) override { world.phase = phase; }
+    QString programFolder() const override { return D_; }
+    std::uint8_t english() const override { return english_; }
+    void setEnglish(std::uint8_t flag) override { english_ = flag; }
+    void startNewGame(bool internalLevels) override;
+    void backToGame() override;
+    void terminateGame() override;
+    void exitProgram() override;
+    void setLevelLabelLanguage(std::uint8_t flag) override;
+    void endSkinPreview() override;
+    void showmessageimage(const QString& english, const QString& russian) override;
+
+    // --- WorldHost. ---
+    void drawitem(int col, int row, int x, int y) override;
+    void showmessageimage(const std::string& english, const std::string& russian) override;
+    void setSimulationTimer(bool enabled) override;
+    void placeField(int left, int top) override;
+    void setLevelCaption(const std::string& english, const std::string& russian) override;
+    void countersChanged() override;
+    bool levelFileExists(std::uint32_t n) override;
+    const Bitmap* builtinLevel(std::uint32_t n) override;
+    std::optional<Bitmap> loadLevelFile(std::uint32_t n) override;
+
+    // Tests put their own built-in level pictures here.
+    std::function<const Bitmap*(std::uint32_t)> builtinLevelSource;
+
+    QString levelFilePath(std::uint32_t n) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void playKeys(int key, bool shift, bool ctrl, bool alt);
+    void pauseKeys(int key);
+    void nextLevel();
+    void afterDeath();
+    void suspendSequence();
+    void gameOverSequence();
+    void showGameScreen();
+
+    QString D_;
+    int W_;
+    int H_;
+    QString settingsLocation_;
+    bool pointerShown_ = true;
+    std::uint8_t english_ = 1;   // 1 English, 0 Russian
+    std::unique_ptr<MenuScreen> menus_;
+};

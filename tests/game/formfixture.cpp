@@ -1,0 +1,48 @@
+#include "formfixture.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include "cellkind.h"
+
+Bitmap levelFromRows(std::initializer_list<const char*> rows)
+{
+    Bitmap level(fieldWidth, fieldHeight);
+    std::vector<std::string> lines(rows.begin(), rows.end());
+    for (int y = 0; y < fieldHeight; ++y) {
+        for (int x = 0; x < fieldWidth; ++x) {
+            char c = '.';
+            if (std::size_t(y) < lines.size() && std::size_t(x) < lines[std::size_t(y)].size())
+                c = lines[std::size_t(y)][std::size_t(x)];
+            if (x == 0 || y == 0 || x == fieldWidth - 1 || y == fieldHeight - 1)
+                c = '#';
+            level.setPixel(x, y, cell::colour(cell::fromAscii(c).value_or(cell::ground)));
+        }
+    }
+    return level;
+}
+
+FormFixture::FormFixture(int width, int height)
+{
+    D = dir_.path() + QStringLiteral("/");
+    form_ = std::make_unique<TForm1>(D, width, height);
+    form_->builtinLevelSource = [this](std::uint32_t n) -> const Bitmap* {
+        auto it = levels_.find(n);
+        return it == levels_.end() ? nullptr : &it->second;
+    };
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+}
+
+void FormFixture::key(Qt::Key k, Qt::KeyboardModifiers mods)
+{
+    QTest::keyClick(form_->windowHandle(), k, mods);
+}
+
+void FormFixture::startInternalGame()
+{
+    key(Qt::Key_Space);   // skips the title
+    key(Qt::Key_Return);
+    key(Qt::Key_Right);
+    key(Qt::Key_Return);
+}

@@ -1,0 +1,58 @@
+#include <QFontMetrics>
+#include <string_view>
+
+#include "formfixture.h"
+
+namespace {
+
+TEST(MessagePanel, TheFirstMessageStaysUntilThePanelIsHidden)
+{
+    FormFixture f;
+    TForm1& form = f.form();
+    form.showmessageimage(std::string("The diamond has been destroyed by an explosive wave"), std::string("Алмаз"));
+    form.showmessageimage(std::string("You have been killed by explosion"), std::string("Взрыв"));
+    EXPECT_TRUE(form.MessagePanel->isVisible());
+    EXPECT_TRUE(form.Timer2.isActive());
+    EXPECT_EQ(form.MessagePanel->messageLabel->text(),
+              QStringLiteral("The diamond has been destroyed by an explosive wave"));
+    // In front of everything, the title panel included.
+    EXPECT_EQ(form.childAt(form.MessagePanel->geometry().center())->parentWidget(), form.MessagePanel);
+
+    form.hideMessage();
+    EXPECT_FALSE(form.Timer2.isActive());
+    form.showmessageimage(std::string("You have been killed by explosion"), std::string("Взрыв"));
+    EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("You have been killed by explosion"));
+}
+
+TEST(MessagePanel, RussianTextFollowsTheLanguageWhenGiven)
+{
+    FormFixture f;
+    TForm1& form = f.form();
+    form.setEnglish(0);
+    form.showmessageimage(std::string("P A U S E"), std::string("П А У З А"));
+    EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("П А У З А"));
+    const QFontMetrics metrics(form.MessagePanel->messageLabel->font());
+    for (char32_t c : std::u32string_view(U"ПАУЗАЁЯжщ"))
+        EXPECT_TRUE(metrics.inFontUcs4(c)) << std::hex << std::uint32_t(c);
+    form.setEnglish(1);   // a message on the screen keeps its language
+    EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("П А У З А"));
+}
+
+TEST(MessagePanel, BackgroundAnimatesThroughSixFrames)
+{
+    FormFixture f;
+    TForm1& form = f.form();
+    EXPECT_EQ(form.msgframe, 1);   // frame 0 drawn once at start-up
+    form.showmessageimage(std::string("x"), std::string("x"));
+    EXPECT_EQ(form.msgframe, 0);
+    for (int frame = 0; frame < 7; ++frame) {
+        form.Timer2Timer();
+        const QImage& back = form.MessagePanel->MessageImage->image();
+        const int tile = frame % 6;
+        for (int i : {0, 13})
+            EXPECT_EQ(back.pixel(i * 30 + 7, 11), form.skin.pixel(tile * 30 + 7, 7 * 30 + 11)) << frame;
+        EXPECT_EQ(form.msgframe, (frame + 1) % 6);
+    }
+}
+
+}  // namespace

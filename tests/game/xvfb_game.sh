@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Starts the real game under Xvfb (1024 x 768): skips the title, starts a new
+# game with Enter, Right, Enter, plays a few moves, checks a screenshot for the
+# field and the status bar, checks that a close request from outside is
+# refused, and leaves with the quick-exit key.
+# Usage: xvfb_game.sh <Tarnholt7> <xclose> <work folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  exe=$1 xclose=$2 work=$3
+  rm -rf "$work"
+  mkdir -p "$work"
+  cp "$exe" "$work/Tarnholt7"   # the program folder gets its own save/levels/skins
+  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inner "$work" "$xclose"
+fi
+
+work=$2 xclose=$3
+log() { echo "xvfb_game: $*"; }
+fail() { echo "xvfb_game: FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+
+"$work/Tarnholt7" >"$work/out.log" 2>&1 &
+pid=$!
+
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(xdotool search --name '^Tarnholt$' 2>/dev/null | head -n1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no game window appeared"
+log "window $wid"
+sleep 0.5
+
+# Count the distinct colours of a region of a screenshot.
+colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+# The status bar's background is one skin tile repeated every 30 pixels:
+# two tiles of the bar away from the icons and the level name are equal.
+status_bar() {
+  convert "$1" -crop 30x30+120+0 +repage "$work/tile_a.png"
+  convert "$1" -crop 30x30+240+0 +repage "$work/tile_b.png"
+  [ "$(compare -metric AE "$work/tile_a.png" "$work/tile_b.png" null: 2>&1)" = "0" ] &&
+    ! cmp -s <(convert "$1" -crop 1024x30+0+0 +repage rgb:-) <(convert "$work/menu.png" -crop 1024x30+0+0 +repage rgb:-)
+}
+
+for d in save levels skins; do
+  [ -d "$work/$d" ] || fail "folder $d was not created"
+done
+
+import -window root "$work/title.png"
+title=$(colours "$work/title.png" 1024x768+0+0)
+# Any key skips the title (pressed again while the window is still getting ready).
+skipped=""
+for _ in $(seq 1 20); do
+  xdotool key space
+  sleep 0.3
+  import -window root "$work/menu.png"
+  if [ "$(colours "$work/menu.png" 1024x768+0+0)" != "$title" ]; then skipped=1; break; fi
+done
+[ -n "$skipped" ] || fail "the title did not give way to the menu"
+
+# A close request from the window manager, and the system's close keystroke.
+"$xclose" "$wid" || fail "could not send the close request"
+xdotool key alt+F4
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the window closed on a close request"
+
+xdotool key Return; sleep 0.2
+xdotool key Right; sleep 0.2
+xdotool key Return
+# Wait until the game screen is drawn.
+for _ in $(seq 1 20); do
+  sleep 0.25
+  import -window root "$work/game.png"
+  status_bar "$work/game.png" && break
+done
+# A few moves, one per tick of 150 ms.
+for k in Down Down Right Right Up; do
+  xdotool key "$k"
+  sleep 0.2
+done
+import -window root "$work/game.png"
+
+bar=$(colours "$work/game.png" 1024x30+0+0)
+field=$(colours "$work/game.png" 1024x738+0+30)
+log "status bar colours $bar, field colours $field"
+status_bar "$work/game.png" || fail "no status bar on the screenshot"
+[ "$bar" -ge 4 ] || fail "no icons or numbers in the status bar"
+[ "$field" -ge 3 ] || fail "no field on the screenshot"
+cmp -s "$work/menu.png" "$work/game.png" && fail "the screen did not change for the game"
+
+"$xclose" "$wid" || true
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the window closed on a close request during play"
+
+xdotool key F10   # quick exit
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the quick-exit key did not end the program"
+wait "$pid" || fail "the program ended with an error"
+log "ok"
