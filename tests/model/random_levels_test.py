@@ -29,7 +29,8 @@ def write_bmp(path, cells):
     open(path, 'wb').write(hdr + info + data)
 
 def random_level(rng):
-    weights = [(0, 30), (2, 25), (3, 4), (4, 4), (5, 12), (6, 6), (7, 8), (8, 3), (9, 4), (10, 2), (11, 2), (None, 1)]
+    calm = 1 + 4 * (rng.random() < 0.3)  # some levels with more ground, so the player lives longer
+    weights = [(0, 30), (2, 25 * calm), (3, 4), (4, 4), (5, 12), (6, 6), (7, 8), (8, 3), (9, 4), (10, 2), (11, 2), (None, 1)]
     kinds = [k for k, w in weights for _ in range(w)]
     cells = [0] * 2400
     for x in range(60):
@@ -40,8 +41,9 @@ def random_level(rng):
                 cells[x * 40 + y] = rng.choice(kinds)
     # a smaller crowded region near the player makes interactions likely
     players = rng.choice([1, 1, 1, 1, 0, 2])
-    for _ in range(players):
-        cells[rng.randrange(1, 59) * 40 + rng.randrange(1, 39)] = 1
+    spots = [(rng.randrange(2, 58), rng.randrange(2, 38)) for _ in range(players)]
+    for x, y in spots:
+        cells[x * 40 + y] = 1
     if rng.random() < 0.2:  # break the border sometimes
         for _ in range(rng.randrange(1, 20)):
             x, y = rng.choice([(0, rng.randrange(40)), (59, rng.randrange(40)), (rng.randrange(60), 0), (rng.randrange(60), 39)])
@@ -50,7 +52,11 @@ def random_level(rng):
         for i in range(2400):
             if cells[i] in (3, 4, 7):
                 cells[i] = 0
-        cells[rng.randrange(1, 59) * 40 + rng.randrange(1, 39)] = rng.choice([7, 3, 4])
+        if spots and rng.random() < 0.5:  # the last target right beside the player
+            x, y = spots[-1]
+            cells[(x + rng.choice([-1, 1])) * 40 + y] = 7
+        else:
+            cells[rng.randrange(1, 59) * 40 + rng.randrange(1, 39)] = rng.choice([7, 3, 4])
     return cells
 
 def random_tape(rng):

@@ -375,6 +375,9 @@ def run(cells, tape_lines, internal=False, levelnumber=1, next_exists=False, tra
         for ev in events:
             w.key(ev)
         if not w.timer:
+            # won by a key press: that line's tick never runs; a trace still
+            # ends with the final state
+            if trace: out.append(w.dump(t))
             break
         for _ in range(count):
             if not w.timer:
