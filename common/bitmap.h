@@ -23,6 +23,7 @@ struct PixelFormat {
     bool topDown = false;              // rows stored top row first (negative height)
     std::int32_t xPixelsPerMetre = 0;  // resolution fields, written back as read
     std::int32_t yPixelsPerMetre = 0;
+    std::uint32_t importantColours = 0;  // the header field, written back as read
     std::vector<std::uint8_t> colourSpace;  // 108/124-byte headers: the bytes after the masks
 };
 

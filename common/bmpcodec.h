@@ -16,8 +16,9 @@
 // level of the standard palette reads as exactly that level (on 5 bits
 // 0 -> 0, 15 or 16 -> 128, 23 or 24 -> 192, 31 -> 255; other widths on their
 // own scale), so 16-bit level images give the exact colour-table colours.
-// Any other value scales to 0..255 with rounding. Writing uses the same
-// levels (128 -> 15, 192 -> 23, 255 -> 31 on 5 bits) and rounds the rest.
+// Any other value scales to 0..255 with rounding. Writing stores the value
+// that reads back nearest to the colour, the lower one of two (so 128 -> 15,
+// 192 -> 23, 255 -> 31 on 5 bits).
 //
 // Writing is always uncompressed, in the picture's own depth, palette, masks,
 // header size and row order (an RLE picture is written uncompressed at its

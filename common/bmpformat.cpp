@@ -1,6 +1,8 @@
 #include "bmpformat.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "bmpcodec.h"
 
@@ -38,8 +40,19 @@ std::uint8_t expandChannel(std::uint32_t value, int bits) {
 
 std::uint32_t reduceChannel(std::uint8_t level, int bits) {
     if (bits <= 0) return 0;
-    if (keepsLevels(bits) && (level == 128 || level == 192)) return levelBelow(level, bits);
-    return std::uint32_t((std::uint64_t(level) * maxOf(bits) + 127) / 255);
+    const std::uint32_t max = maxOf(bits);
+    const std::uint32_t scaled = std::uint32_t((std::uint64_t(level) * max + 127) / 255);
+    if (!keepsLevels(bits)) return scaled;
+    // Two values read as each standard level, so the plain scaled value may
+    // not be the one that reads back nearest: try its neighbours, lower first
+    // (which writes 128 as 15 on 5 bits).
+    std::uint32_t best = scaled;
+    int bestDistance = 256;
+    for (std::uint32_t v = scaled > 0 ? scaled - 1 : 0; v <= std::min(scaled + 1, max); ++v) {
+        const int distance = std::abs(int(expandChannel(v, bits)) - int(level));
+        if (distance < bestDistance) best = v, bestDistance = distance;
+    }
+    return best;
 }
 
 Masks defaultMasks(int bitsPerPixel) {
@@ -48,8 +61,10 @@ Masks defaultMasks(int bitsPerPixel) {
 }
 
 bool masksUsable(const Masks& m, int bitsPerPixel) {
-    return channelOf(m.red, bitsPerPixel) && channelOf(m.green, bitsPerPixel) && channelOf(m.blue, bitsPerPixel) &&
-           (m.alpha == 0 || channelOf(m.alpha, bitsPerPixel));
+    const bool disjoint = (m.red & m.green) == 0 && (m.red & m.blue) == 0 && (m.green & m.blue) == 0 &&
+                          ((m.red | m.green | m.blue) & m.alpha) == 0;
+    return disjoint && channelOf(m.red, bitsPerPixel) && channelOf(m.green, bitsPerPixel) &&
+           channelOf(m.blue, bitsPerPixel) && (m.alpha == 0 || channelOf(m.alpha, bitsPerPixel));
 }
 
 Masks effectiveMasks(const PixelFormat& f) {

@@ -44,6 +44,8 @@ Masks defaultMasks(int bitsPerPixel);
 // The masks a 16 or 32-bit picture is written with: its own when they are
 // explicit and usable, the defaults otherwise.
 Masks effectiveMasks(const PixelFormat& f);
+// Each mask one run of bits inside the pixel, red, green and blue non-zero,
+// no two overlapping.
 bool masksUsable(const Masks& m, int bitsPerPixel);
 
 // The depth a picture is written with (24 for anything unsupported).

@@ -12,6 +12,8 @@ namespace {
 using namespace bmp;
 
 constexpr std::size_t fileHeaderSize = 14;
+// Far above the largest picture the reader accepts (maxPixels at 32 bits).
+constexpr std::size_t maxFileSize = std::size_t(512) << 20;
 constexpr std::uint32_t csSrgb = 0x73524742;          // 'sRGB'
 constexpr std::uint32_t csProfileLinked = 0x4C494E4B; // 'LINK'
 constexpr std::uint32_t csProfileEmbedded = 0x4D424544; // 'MBED'
@@ -35,7 +37,6 @@ struct Layout {
     int width = 0;
     int height = 0;            // always positive; format.topDown keeps the row order
     std::size_t pixelOffset = 0;
-    std::size_t paletteCount = 0;
 };
 
 bool knownHeaderSize(std::uint32_t size) {
@@ -211,6 +212,7 @@ BmpResult readBmp(const std::uint8_t* data, std::size_t size) {
         f.xPixelsPerMetre = in.i32(38);
         f.yPixelsPerMetre = in.i32(42);
         colorsUsed = in.u32(46);
+        f.importantColours = in.u32(50);
     }
     if (width <= 0) return fail("zero or negative width");
     if (height == 0) return fail("zero height");
@@ -287,9 +289,17 @@ BmpResult readBmpFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    bool tooLarge = false;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (bytes.size() > maxFileSize) {
+            tooLarge = true;
+            break;
+        }
+    }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) return fail("cannot read the file");
+    if (tooLarge) return fail("file too large");
     return readBmp(bytes.data(), bytes.size());
 }

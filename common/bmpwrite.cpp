@@ -23,14 +23,19 @@ class IndexOf {
 public:
     explicit IndexOf(const std::vector<Rgb>& palette) : palette_(palette) {}
     std::uint8_t operator()(Rgb c) {
+        if (c == last_) return lastIndex_;  // pictures come in runs of one colour
         auto [it, fresh] = cache_.try_emplace(c.packed(), 0);
         if (fresh) it->second = std::uint8_t(nearestIndex(palette_, c));
-        return it->second;
+        last_ = c;
+        lastIndex_ = it->second;
+        return lastIndex_;
     }
 
 private:
     const std::vector<Rgb>& palette_;
     std::unordered_map<std::uint32_t, std::uint8_t> cache_;
+    Rgb last_{};
+    std::uint8_t lastIndex_ = std::uint8_t(nearestIndex(palette_, Rgb{}));
 };
 
 struct Packer {
@@ -77,7 +82,9 @@ void writeRow(Out& out, const Bitmap& picture, int y, int bpp, IndexOf* indexOf,
 std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
     const PixelFormat& f = picture.format();
     const int bpp = effectiveDepth(f);
-    const bool core = f.headerSize == 12 && (bpp <= 8 || bpp == 24);
+    // The core header holds only these depths and 16-bit sizes.
+    const bool core = f.headerSize == 12 && (bpp <= 8 || bpp == 24) && picture.width() <= 0xFFFF &&
+                      picture.height() <= 0xFFFF;
     int headerSize = f.headerSize;
     if (!core && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
         headerSize = 40;
@@ -118,7 +125,7 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
         out.u32(std::uint32_t(imageSize));
         out.u32(std::uint32_t(f.xPixelsPerMetre)), out.u32(std::uint32_t(f.yPixelsPerMetre));
         out.u32(std::uint32_t(palette.size()));
-        out.u32(0);
+        out.u32(f.importantColours);
         const Masks written = explicitMasks ? masks : Masks{};
         if (headerSize >= 52 || masksAfterHeader > 0) out.u32(written.red), out.u32(written.green), out.u32(written.blue);
         if (headerSize >= 56 || masksAfterHeader == 16) out.u32(written.alpha);

@@ -131,6 +131,36 @@ TEST(RoundTrip, TrueColourKeepsEveryColour) {
     }
 }
 
+std::vector<Rgb> firstSixteen(const std::vector<Rgb>& colours) { return {colours.begin(), colours.begin() + 16}; }
+
+// A format the writer cannot write as it stands falls back to a usable one.
+TEST(RoundTrip, UnusableFormatsFallBack) {
+    struct Fallback {
+        PixelFormat format;
+        int bitsPerPixel;
+        std::vector<Rgb> palette;
+        int headerSize;
+    };
+    const Fallback cases[] = {
+        {palette(7, {}), 24, {}, 40},
+        {palette(4, {}), 4, standardPalette(), 40},
+        {palette(1, {}), 1, {{0, 0, 0}, {255, 255, 255}}, 40},
+        {palette(4, bigPalette()), 4, firstSixteen(bigPalette()), 40},
+        {packed(16, 0, 0x03E0, 0x001F, 0, true, 40), 16, {}, 40},
+        {packed(32, 0xFF0000, 0xFF00, 0xFF, 0, false, 12), 32, {}, 40},
+        {palette(4, standardPalette(), 77), 4, standardPalette(), 40},
+    };
+    for (const Fallback& c : cases) {
+        const Bitmap picture(3, 2, c.format);
+        const std::vector<std::uint8_t> bytes = writeBmp(picture);
+        const BmpResult read = readBmp(bytes.data(), bytes.size());
+        ASSERT_TRUE(read.bitmap) << read.error;
+        EXPECT_EQ(read.bitmap->format().bitsPerPixel, c.bitsPerPixel);
+        EXPECT_EQ(read.bitmap->format().palette, c.palette);
+        EXPECT_EQ(read.bitmap->format().headerSize, c.headerSize);
+    }
+}
+
 TEST(RoundTrip, FileOnDisk) {
     const std::string path = testing::TempDir() + "roundtrip.bmp";
     const Bitmap level = testLevelPicture(palette(4, standardPalette()));
