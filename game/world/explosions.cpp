@@ -1,4 +1,7 @@
-#include <cstring>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cellkind.h"
 #include "cellscan.h"
@@ -52,18 +55,33 @@ void World::explosionPass() {
 // Smoke frames 0..4, then frame 5 (the empty tile); a cell that something has
 // entered meanwhile is not drawn over, but its count still runs out.
 void World::smokePass() {
-    // First the drawing, in scan order, from the counts as they stand...
-    constexpr std::uint64_t noSmoke = 0x0606060606060606ull;  // eight cells without smoke
-    for (int block = 0; block < fieldCells; block += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, smokelayer.data() + block, 8);
-        if (eight == noSmoke) continue;
-        for (int c = block; c < block + 8; ++c) {
-            const std::uint8_t s = smokelayer[std::size_t(c)];
-            if (s < 6 && kindlayer[std::size_t(c)] == cell::empty) draw(s, 6, c / fieldHeight, c % fieldHeight);
+    int c = 0;
+#if defined(__SSE2__)
+    // Sixteen cells at a time: draw where the count is below 6 on an empty
+    // cell (in scan order, from the counts as they stand), then advance every
+    // count below 6.
+    const __m128i five = _mm_set1_epi8(5);
+    const __m128i zero = _mm_setzero_si128();
+    for (; c + 16 <= fieldCells; c += 16) {
+        auto* sp = reinterpret_cast<__m128i*>(smokelayer.data() + c);
+        const __m128i s = _mm_loadu_si128(sp);
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kindlayer.data() + c));
+        const __m128i smoking = _mm_cmpeq_epi8(_mm_min_epu8(s, five), s);  // s <= 5, as bytes 0xFF
+        if (_mm_movemask_epi8(smoking) == 0) continue;
+        unsigned draws = unsigned(_mm_movemask_epi8(_mm_and_si128(smoking, _mm_cmpeq_epi8(k, zero))));
+        while (draws) {
+            const int at = c + std::countr_zero(draws);
+            draw(smokelayer[std::size_t(at)], 6, at / fieldHeight, at % fieldHeight);
+            draws &= draws - 1;
         }
+        _mm_storeu_si128(sp, _mm_sub_epi8(s, smoking));  // +1 where smoking
     }
-    // ...then every count below 6 advances (drawing reads no counts, so the
-    // order of the two halves does not matter to anyone).
-    for (std::uint8_t& s : smokelayer) s = std::uint8_t(s + (s < 6 ? 1 : 0));
+#endif
+    for (; c < fieldCells; ++c) {
+        const auto i = std::size_t(c);
+        const std::uint8_t s = smokelayer[i];
+        if (s >= 6) continue;
+        if (kindlayer[i] == cell::empty) draw(s, 6, c / fieldHeight, c % fieldHeight);
+        smokelayer[i] = std::uint8_t(s + 1);
+    }
 }

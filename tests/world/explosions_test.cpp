@@ -142,3 +142,51 @@ TEST(Explosions, ExplosionsAreServedByParity) {
 }
 
 }  // namespace
+
+namespace {
+
+// exploy by the kind reached, at a neighbour and at the centre.
+TEST(Explosions, ExployTable) {
+    struct Case {
+        char kind;
+        bool cleared;
+        bool requestsNext;  // asks for its own blast next tick (neighbours only)
+        int lives, diamonds, yellow, olive;
+        bool lifeLost;
+    } cases[] = {
+        {' ', true, false, 0, 0, 0, 0, false},  {'.', true, false, 0, 0, 0, 0, false},
+        {'o', true, false, 0, 0, 0, 0, false},  {'%', true, false, 0, 0, 0, 0, false},
+        {'#', false, false, 0, 0, 0, 0, false}, {'@', true, false, -1, 0, 0, 0, true},
+        {'Y', true, false, 0, 0, -1, 0, false}, {'O', true, false, 0, 0, 0, -1, false},
+        {'b', true, true, 0, 0, 0, 0, false},   {'x', true, true, 0, 0, 0, 0, false},
+        {'+', true, true, 0, 0, 0, 0, false},   {'*', true, false, 0, -1, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        for (bool centre : {false, true}) {
+            std::string row = "#......#";
+            row[centre ? 3 : 4] = c.kind;
+            // A second diamond and enemies far away keep the level open.
+            Fixture f({"########", "#......#", row, "#......#", "########", "#*YO####"});
+            f.world.playerx = 1;
+            f.world.playery = 5;  // out of the blast: the diamond's request lands there
+            const World before = f.world;
+            f.world.exploy(3, 2);
+            const std::uint8_t k = f.kind(centre ? 3 : 4, 2);
+            EXPECT_EQ(k == cell::empty, c.cleared) << c.kind << centre;
+            if (c.cleared) {
+                EXPECT_EQ(f.smoke(centre ? 3 : 4, 2), 0);
+            }
+            EXPECT_EQ(f.world.lives - before.lives, c.lives) << c.kind;
+            EXPECT_EQ(f.world.diamonds - before.diamonds, c.diamonds) << c.kind;
+            EXPECT_EQ(f.world.yellow - before.yellow, c.yellow) << c.kind;
+            EXPECT_EQ(f.world.olive - before.olive, c.olive) << c.kind;
+            EXPECT_EQ(f.world.phase == phase_life_lost, c.lifeLost) << c.kind;
+            // Parity 0: the other layer is blastlayer1.
+            EXPECT_EQ(f.blast1(4, 2), (c.requestsNext && !centre) ? 1 : 0) << c.kind << centre;
+            EXPECT_EQ(f.blast1(3, 2), 0) << c.kind << centre;
+            EXPECT_EQ(f.blast1(1, 5), c.kind == '*' ? 1 : 0) << c.kind;
+        }
+    }
+}
+
+}  // namespace
