@@ -34,6 +34,17 @@ bool drawsYellow(std::uint8_t k) {
 }
 }  // namespace
 
+// An enemy walks from (x, y) into the empty cell (fx, fy), facing column col.
+void World::walkEnemy(std::uint8_t kind, int x, int y, int fx, int fy, std::uint8_t h, int col) {
+    const auto f = std::size_t(cellIndex(fx, fy));
+    kindlayer[f] = kind;
+    movedlayer[f] = kind;
+    motionlayer[f] = h;
+    draw(col, kind == cell::yenemy ? 3 : 4, fx, fy);
+    kindlayer[std::size_t(cellIndex(x, y))] = cell::empty;
+    draw(5, 6, x, y);
+}
+
 // An enemy steps onto the player at (fx, fy): the life, the message, the
 // blast on that cell, then the enemy takes it, all without drawing.
 void World::catchPlayer(int fx, int fy, std::uint8_t kind, std::uint8_t h, int x, int y) {
@@ -66,16 +77,7 @@ void World::yellowPass() {
         const int fy = y + info->aheadDy;
         const int col = info->aheadCol;
         switch (kindAt(fx, fy)) {
-        case cell::empty: {
-            const auto f = std::size_t(cellIndex(fx, fy));
-            kindlayer[f] = cell::yenemy;
-            movedlayer[f] = cell::yenemy;
-            motionlayer[f] = h;
-            draw(col, 3, fx, fy);
-            kindlayer[i] = cell::empty;
-            draw(5, 6, x, y);
-            break;
-        }
+        case cell::empty: walkEnemy(cell::yenemy, x, y, fx, fy, h, col); break;
         case cell::player: catchPlayer(fx, fy, cell::yenemy, h, x, y); break;
         case cell::bomb:
         case cell::box:
@@ -102,16 +104,7 @@ void World::olivePass() {
         const int fy = y + info.aheadDy;
         const int col = info.aheadCol;
         switch (kindAt(fx, fy)) {
-        case cell::empty: {
-            const auto f = std::size_t(cellIndex(fx, fy));
-            kindlayer[f] = cell::oenemy;
-            movedlayer[f] = cell::oenemy;
-            motionlayer[f] = h;
-            draw(col, 4, fx, fy);
-            kindlayer[i] = cell::empty;
-            draw(5, 6, x, y);
-            break;
-        }
+        case cell::empty: walkEnemy(cell::oenemy, x, y, fx, fy, h, col); break;
         case cell::player: catchPlayer(fx, fy, cell::oenemy, h, x, y); break;
         case cell::life: requestBlast(currentBlastLayer(), fx, fy); break;
         default:  // ground .. box (and unknown kinds, as walls)

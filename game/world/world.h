@@ -127,6 +127,7 @@ private:
     // Enemy passes (enemies.cpp).
     void yellowPass();
     void olivePass();
+    void walkEnemy(std::uint8_t kind, int x, int y, int fx, int fy, std::uint8_t h, int col);
     void catchPlayer(int fx, int fy, std::uint8_t kind, std::uint8_t h, int x, int y);
     // Explosions and smoke (explosions.cpp).
     void explosionPass();
