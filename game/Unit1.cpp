@@ -443,7 +443,7 @@ void TForm1::showmessageimage(const QString& en, const QString& ru)
 {
     if (MessagePanel->isVisible())
         return;   // the first message stays until the panel is hidden
-    MessagePanel->messageLabel->setText(english_ != 0 ? en : ru);
+    MessagePanel->setMessage(english_ != 0 ? en : ru);
     msgframe = 0;
     Timer2.start();
     MessagePanel->show();

@@ -1,5 +1,8 @@
 #include "messagepanel.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "skinatlas.h"
 #include "statusbar.h"
 
@@ -42,6 +45,22 @@ void MessagePanelView::applyPalette(const std::array<QColor, 10>& bands)
     gauge->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: %1; }"
                                         "QProgressBar::chunk { background: %2; }")
                              .arg(gaugeBack_.name(), gaugeBar_.name()));
+}
+
+void MessagePanelView::setMessage(const QString& text)
+{
+    QFont font = interfaceFont(16);
+    const int room = messageLabel->width();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room) {
+        // DejaVu Sans runs wider than the face the messages were written for.
+        int stretch = std::max(50, room * 100 / width);
+        font.setStretch(stretch);
+        while (stretch > 50 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setStretch(--stretch);
+    }
+    messageLabel->setFont(font);
+    messageLabel->setText(text);
 }
 
 QColor MessagePanelView::panelColour() const

@@ -18,6 +18,10 @@ public:
     // The four colours of the palette bands 0..3.
     void applyPalette(const std::array<QColor, 10>& bands);
 
+    // Put a message into messageLabel. A text wider than the label is set in a
+    // narrower cut of the same 16-pixel font, so it is not cut off at both ends.
+    void setMessage(const QString& text);
+
     // One frame of the background: 14 copies of tile (frame, 7).
     void drawFrame(const QImage& atlas, int frame);
 

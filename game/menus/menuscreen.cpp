@@ -1,7 +1,10 @@
 #include "menuscreen.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,9 @@
 namespace {
 
 constexpr int lineHeight = 13;
+// Rows of mainbevel whose line opens a sub-menu, marked by ">" at left 168.
+constexpr int markerRows[] = {8, 56, 72, 88, 104, 120, 136};
+constexpr int markerLeft = 168;
 
 QFont menuFont(bool bold)
 {
@@ -97,8 +103,29 @@ MenuLabel* MenuScreen::addLine(QWidget* panel, const char* name, std::uint8_t id
     return label;
 }
 
+// The label grows to its text. DejaVu Sans runs wider than the face the
+// panels were laid out for, so a caption that would reach the ">" markers,
+// the key value boxes or the panel's edge is set a little narrower instead.
 void MenuScreen::resizeLabel(QLabel* label)
 {
+    QWidget* panel = label->parentWidget();
+    int limit = panel->width() - 4;
+    if (panel == this->panel(MenuPanel::mainbevel) && label->x() < markerLeft &&
+        std::find(std::begin(markerRows), std::end(markerRows), label->y()) != std::end(markerRows))
+        limit = markerLeft - 4;
+    else if (panel == this->panel(MenuPanel::keysbevel) && label->x() < 136)
+        limit = 136 - 4;
+    QFont font = label->font();
+    font.setStretch(QFont::AnyStretch);
+    const int room = limit - label->x();
+    const int width = QFontMetrics(font).horizontalAdvance(label->text());
+    if (width > room && room > 0) {
+        int stretch = std::max(50, room * 100 / width);
+        font.setStretch(stretch);
+        while (stretch > 50 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+            font.setStretch(--stretch);
+    }
+    label->setFont(font);
     label->resize(label->sizeHint().width(), lineHeight);
 }
 
@@ -123,9 +150,9 @@ void MenuScreen::build()
     addLine(main, "menu8", 8, 8, 136);
     addLine(main, "menu9", 9, 8, 152);
     int arrow = 1;
-    for (int top : {8, 56, 72, 88, 104, 120, 136}) {
+    for (int top : markerRows) {
         const QByteArray name = "arrow" + QByteArray::number(arrow++);
-        QLabel* marker = addText(main, name.constData(), 168, top, false);
+        QLabel* marker = addText(main, name.constData(), markerLeft, top, false);
         marker->setText(QStringLiteral(">"));
         resizeLabel(marker);
     }

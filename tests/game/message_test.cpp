@@ -38,6 +38,35 @@ TEST(MessagePanel, RussianTextFollowsTheLanguageWhenGiven)
     EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("П А У З А"));
 }
 
+// The message font keeps its 16-pixel height; a text wider than the panel is
+// narrowed to fit instead of being cut off at both ends.
+TEST(MessagePanel, LongMessagesFitTheirBox)
+{
+    struct Case {
+        const char* english;
+        bool narrowed;
+    };
+    const Case cases[] = {
+        {"P A U S E", false},
+        {"You have encountered an enemy", false},
+        {"The diamond has been destroyed by an explosive wave", true},
+        {"You have been losted from an explosive wave", false},
+        {"The game a-rather-long-name-for-a-saved-game.hvk has been deleted", true},
+    };
+    for (const Case& c : cases) {
+        FormFixture f;
+        TForm1& form = f.form();
+        form.showmessageimage(std::string(c.english), std::string("x"));
+        QLabel* label = form.MessagePanel->messageLabel;
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.english));
+        EXPECT_EQ(label->font().pixelSize(), 16);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        EXPECT_EQ(label->font().stretch() < 100 && label->font().stretch() != 0, c.narrowed);
+    }
+}
+
 TEST(MessagePanel, BackgroundAnimatesThroughSixFrames)
 {
     FormFixture f;

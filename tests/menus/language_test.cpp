@@ -134,6 +134,34 @@ TEST_F(MenuFixture, RussianCaptionsKeepTheirLinesWholeAndInPlace)
     }
 }
 
+// DejaVu Sans runs wider than the menus' design font: no caption may run into
+// the ">" markers, the key value boxes or the panel's right edge.
+TEST_F(MenuFixture, CaptionsEndClearOfWhatStandsToTheirRight)
+{
+    for (std::uint8_t flag : {1, 0, 1}) {
+        menus->setlanguage(flag);
+        for (const Text& t : texts) {
+            auto* label = qobject_cast<QLabel*>(menus->element(QString::fromLatin1(t.element)));
+            if (!label)
+                continue;   // the preview frame
+            const QString panel = label->parentWidget()->objectName();
+            int limit = label->parentWidget()->width() - 4;
+            if (panel == QStringLiteral("mainbevel") && label->y() != 24 && label->y() != 40 && label->y() != 152)
+                limit = 168 - 4;   // the marker column
+            else if (panel == QStringLiteral("keysbevel"))
+                limit = 136 - 4;   // the value boxes
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(t.element)).arg(flag).toStdString());
+            EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), limit);
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_EQ(label->font().pixelSize(), 11);
+            EXPECT_TRUE(label->font().bold());
+            if (flag == 1) {
+                EXPECT_EQ(label->font().stretch(), int(QFont::AnyStretch));   // English fits as it is
+            }
+        }
+    }
+}
+
 TEST(Messages, PairsInBothLanguages)
 {
     struct Case {
