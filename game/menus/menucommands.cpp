@@ -99,12 +99,15 @@ void MenuScreen::commandDelete()
         return;
     const QString name = loadmenu_->selectedText();
     const QString path = host_.programFolder() + QStringLiteral("save/") + name;
+    // A file that vanished since the list was read gives no message, so the
+    // menu stays in its phase: a notice phase with nothing on the screen would
+    // swallow every key but Enter.
     if (QFileInfo(path).isFile()) {
         const std::string n = name.toStdString();
         const TextPair message = QFile::remove(path) ? msgGameDeleted(n) : msgCannotDelete(n);
         host_.showmessageimage(QString::fromStdString(message.english), QString::fromStdString(message.russian));
+        host_.setPhase(host_.phase() == phase_menu_game ? phase_notice_game : phase_notice);
     }
-    host_.setPhase(host_.phase() == phase_menu_game ? phase_notice_game : phase_notice);
     loadmenu_->reread();
 }
 

@@ -216,7 +216,7 @@ TEST_F(MenuFixture, DeleteRemovesTheSelectedSavedGameAndReports)
     }
 }
 
-TEST_F(MenuFixture, DeleteOfAVanishedFileShowsNothingButStillEntersTheNoticePhase)
+TEST_F(MenuFixture, DeleteOfAVanishedFileShowsNothingAndKeepsTheMenuWorking)
 {
     touch(QStringLiteral("save/gone.hvk"));
     highlight(3);
@@ -226,8 +226,10 @@ TEST_F(MenuFixture, DeleteOfAVanishedFileShowsNothingButStillEntersTheNoticePhas
     ASSERT_TRUE(QFile::remove(host.folder + QStringLiteral("save/gone.hvk")));
     press(Qt::Key_Delete);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.phase_, phase_notice);
+    EXPECT_EQ(host.phase_, phase_menu);
     EXPECT_EQ(menus->loadmenu()->count(), 0);
+    press(Qt::Key_Left);
+    EXPECT_EQ(menus->menu_item(), 3);
 }
 
 TEST_F(MenuFixture, SkinsPanelListsTheDefaultEntryAndTheSkinFiles)
