@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "menunav.h"
+#include "vkeys.h"
 
 namespace {
 
@@ -24,10 +25,8 @@ protected:
             // the filter sees every hand-over; the menus take it once.
             QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : window_;
             if (watched == receiver && receiver->window() == window_) {
-                auto* key = static_cast<QKeyEvent*>(event);
-                const auto mods = key->modifiers();
-                menus_->keyDown(virtualKey(key->key()), mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
-                                mods & Qt::AltModifier);
+                const VKeyPress press = virtualKeyPress(*static_cast<QKeyEvent*>(event));
+                menus_->keyDown(std::uint16_t(press.code), press.shift, press.ctrl, press.alt);
             }
         }
         return false;
@@ -39,34 +38,6 @@ private:
 };
 
 } // namespace
-
-std::uint16_t virtualKey(int qtKey)
-{
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return static_cast<std::uint16_t>(qtKey);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return static_cast<std::uint16_t>(qtKey);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
-        return static_cast<std::uint16_t>(112 + qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    default: return 0;
-    }
-}
 
 void MenuFixture::SetUp()
 {

@@ -75,4 +75,3 @@ protected:
 };
 
 // Windows virtual-key code of a Qt key (the few the tests press).
-std::uint16_t virtualKey(int qtKey);
