@@ -3,22 +3,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
 #include "bmpcodec.h"
+#include "files.h"
 #include "formpictures.h"
 #include "skinatlas.h"
 #include "vkeys.h"
 
-#if __has_include("builtinlevels.h")
 #include "builtinlevels.h"
-#define TARNHOLT_HAVE_BUILTIN_LEVELS 1
-#endif
 
 namespace {
 constexpr int vkEnter = 13;
@@ -116,8 +112,8 @@ void TForm1::FormCreate()
     // 12. Folders next to the program; a failure is ignored.
     for (const char* name : {"save", "levels", "skins"}) {
         const QString path = D_ + QLatin1String(name);
-        if (!QFileInfo(path).isDir())
-            QDir().mkdir(path);
+        if (!files::folderExists(path))
+            files::createFolder(path);
     }
     // 13. File lists.
     menus_->pointFileLists();
@@ -484,25 +480,20 @@ QString TForm1::levelFilePath(std::uint32_t n) const
 
 bool TForm1::levelFileExists(std::uint32_t n)
 {
-    return QFileInfo(levelFilePath(n)).isFile();
+    return files::fileExists(levelFilePath(n));
 }
 
 const Bitmap* TForm1::builtinLevel(std::uint32_t n)
 {
     if (builtinLevelSource)
         return builtinLevelSource(n);
-#ifdef TARNHOLT_HAVE_BUILTIN_LEVELS
     return ::builtinLevel(n);
-#else
-    (void)n;
-    return nullptr;
-#endif
 }
 
 std::optional<Bitmap> TForm1::loadLevelFile(std::uint32_t n)
 {
     const QString path = levelFilePath(n);
-    if (!QFileInfo(path).isFile())
+    if (!files::fileExists(path))
         return std::nullopt;
     BmpResult r = readBmpFile(QFile::encodeName(path).toStdString());
     return std::move(r.bitmap);
