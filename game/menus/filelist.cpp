@@ -1,7 +1,8 @@
 #include "filelist.h"
 
-#include <QDir>
 #include <QFocusEvent>
+
+#include "files.h"
 
 namespace {
 constexpr int rowHeight = 13;
@@ -22,12 +23,7 @@ void FileList::setDirectory(const QString& folder)
 
 void FileList::reread()
 {
-    QStringList names;
-    if (!folder_.isEmpty()) {
-        QDir dir(folder_);
-        names = dir.entryList({mask_}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    }
-    setEntries(names);
+    setEntries(folder_.isEmpty() ? QStringList() : files::listFolder(folder_, mask_));
 }
 
 void FileList::setEntries(const QStringList& entries)

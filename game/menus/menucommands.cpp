@@ -1,14 +1,12 @@
 // The commands of the menu lines.
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QUrl>
 
 #include "filelist.h"
+#include "files.h"
 #include "language.h"
 #include "menuhost.h"
 #include "menuscreen.h"
@@ -59,7 +57,7 @@ void MenuScreen::commandLevelsInfo()
 void MenuScreen::commandSkins()
 {
     const QString skins = host_.programFolder() + QStringLiteral("skins/");
-    skinsfilelist_->setDirectory(QDir(skins).exists() ? skins : QString());
+    skinsfilelist_->setDirectory(files::folderExists(skins) ? skins : QString());
     QStringList entries = skinsfilelist_->entries();
     entries.prepend(QString::fromStdString(defaultSkinEntry().in(host_.english())));
     skinsmenu1_->setEntries(entries);
@@ -102,9 +100,9 @@ void MenuScreen::commandDelete()
     // A file that vanished since the list was read gives no message, so the
     // menu stays in its phase: a notice phase with nothing on the screen would
     // swallow every key but Enter.
-    if (QFileInfo(path).isFile()) {
+    if (files::fileExists(path)) {
         const std::string n = name.toStdString();
-        const TextPair message = QFile::remove(path) ? msgGameDeleted(n) : msgCannotDelete(n);
+        const TextPair message = files::deleteFile(path) ? msgGameDeleted(n) : msgCannotDelete(n);
         host_.showmessageimage(QString::fromStdString(message.english), QString::fromStdString(message.russian));
         host_.setPhase(host_.phase() == phase_menu_game ? phase_notice_game : phase_notice);
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 
 #include "filelist.h"
+#include "files.h"
 #include "keynames.h"
 #include "language.h"
 #include "menucolours.h"
@@ -278,12 +278,12 @@ void MenuScreen::pointFileLists()
 {
     const QString d = host_.programFolder();
     const QString saves = d + QStringLiteral("save/");
-    if (QDir(saves).exists()) {
+    if (files::folderExists(saves)) {
         loadmenu_->setDirectory(saves);
         savemenu2_->setDirectory(saves);
     }
     const QString skins = d + QStringLiteral("skins/");
-    if (QDir(skins).exists())
+    if (files::folderExists(skins))
         skinsfilelist_->setDirectory(skins);
 }
 
@@ -325,13 +325,13 @@ void MenuScreen::set_hotkey(std::uint8_t id, std::uint8_t key, int mode)
 void MenuScreen::rereadLoadList()
 {
     const QString saves = host_.programFolder() + QStringLiteral("save/");
-    loadmenu_->setDirectory(QDir(saves).exists() ? saves : QString());
+    loadmenu_->setDirectory(files::folderExists(saves) ? saves : QString());
 }
 
 void MenuScreen::rereadSaveList()
 {
     const QString saves = host_.programFolder() + QStringLiteral("save/");
-    savemenu2_->setDirectory(QDir(saves).exists() ? saves : QString());
+    savemenu2_->setDirectory(files::folderExists(saves) ? saves : QString());
 }
 
 void MenuScreen::setFlagPictures(const QPixmap& english, const QPixmap& russian)

@@ -1,17 +1,16 @@
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "filelist.h"
+#include "files.h"
 #include "menucolours.h"
 #include "menuhost.h"
 #include "menuscreen.h"
 
 bool MenuScreen::externalLevelExists(int n) const
 {
-    return QFileInfo(host_.programFolder() + QStringLiteral("levels/level%1.bmp").arg(n)).isFile();
+    return files::fileExists(host_.programFolder() + QStringLiteral("levels/level%1.bmp").arg(n));
 }
 
 // The enabling rules; the file test for line 11 is made each time.
