@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """How much timing slack a winning tape has, action by action.
 
-  slack.py [--replay BIN] [--max M] [--all] N [N ...]
+  slack.py [--replay BIN] [--max M] [--wait-more W] [--all] [N ...]
 
 For built-in level N, the tape src/levelNN.tape is replayed by the real
 tarnholt-replay with each run of key presses (the first press after idle
 ticks, with the presses straight after it) shifted: d idle ticks inserted
 before it (later by d), or d of the idle ticks before it removed (earlier
 by d), d = 1..M. A player who is late waits less afterwards: the shift is
-taken up by one of the next four stretches of idle ticks, or by none, and
-a shift counts as winning if any of those wins.
+taken up by one of the next four stretches of idle ticks, or by none; or
+the player waits up to W (--wait-more, 150) ticks longer before the next run
+of presses, re-timing it (that run's own window is measured separately). A
+shift counts as winning if any of those wins.
 
 The window of a run is 1 + the number of consecutive shifts on each side
 that still win: the number of ticks a player has to press that key in
@@ -103,9 +105,11 @@ def shifted(ticks, i, d, absorb):
     return before + mid + after
 
 
-def wins_shifted(judge, ticks, i, d, runs):
+def wins_shifted(judge, ticks, i, d, runs, wait_more):
     """Whether a player off by d ticks at i can still win by waiting less
-    (or more) at one of the next idle stretches, or at none."""
+    (or more) at one of the next idle stretches, or at none, or by waiting
+    up to wait_more ticks longer before the next run of presses (re-timing
+    the next timed action, which has its own window)."""
     tried = False
     for start, length in runs + [(None, None)]:
         if d > 0 and start is not None and length < d:
@@ -116,20 +120,29 @@ def wins_shifted(judge, ticks, i, d, runs):
         tried = True
         if judge.wins(t):
             return True
-    return False if tried else None
+    if not tried:
+        return None
+    if runs and wait_more:
+        start, length = runs[0]
+        j = start + length + d  # the next run, in the shifted tape
+        t = shifted(ticks, i, d, None)
+        for e in range(1, wait_more + 1):
+            if judge.wins(t[:j] + [('', '')] * e + t[j:]):
+                return True
+    return False
 
 
-def window(judge, ticks, i, m, nruns=4):
+def window(judge, ticks, i, m, wait_more, nruns=4):
     runs = idle_runs(ticks, i, nruns)
     late = 0
     for d in range(1, m + 1):
-        if not wins_shifted(judge, ticks, i, d, runs):
+        if not wins_shifted(judge, ticks, i, d, runs, wait_more):
             break
         late = d
     early = 0
     capped = False  # the tape has no more idle ticks to take away before it
     for d in range(1, m + 1):
-        ok = wins_shifted(judge, ticks, i, -d, runs)
+        ok = wins_shifted(judge, ticks, i, -d, runs, wait_more)
         if ok is None:
             capped = True
             break
@@ -147,7 +160,7 @@ def where(ticks, i):
     return ''
 
 
-def level_report(binary, n, m, show_all, out):
+def level_report(binary, n, m, wait_more, show_all, out):
     text = open(os.path.join(SRC, 'level%02d.tape' % n)).read()
     ticks = parse(text)
     judge = Judge(binary, n)
@@ -161,7 +174,7 @@ def level_report(binary, n, m, show_all, out):
             # a run of key presses is played as a whole: time its first one
             if not ev or (i > 0 and ticks[i - 1][0]):
                 continue
-            early, late, capped = window(judge, ticks, i, m)
+            early, late, capped = window(judge, ticks, i, m, wait_more)
             w = 1 + early + late
             timed = late < m or (early < m and not capped)
             if timed:
@@ -183,11 +196,13 @@ def main():
     ap.add_argument('levels', type=int, nargs='*', default=list(range(1, 31)))
     ap.add_argument('--replay', default=os.path.join(ROOT, 'build', 'bin', 'tarnholt-replay'))
     ap.add_argument('--max', type=int, default=3, help='largest shift tried each way')
+    ap.add_argument('--wait-more', type=int, default=150,
+                    help='longest extra wait tried before the next run after a shift')
     ap.add_argument('--all', action='store_true', help='list every action, not only the timed ones')
     a = ap.parse_args()
     worst = {}
     for n in a.levels:
-        worst[n] = level_report(a.replay, n, a.max, a.all, sys.stdout)
+        worst[n] = level_report(a.replay, n, a.max, a.wait_more, a.all, sys.stdout)
     print('summary: ' + ' '.join('%d:%s' % (n, w) for n, w in worst.items()))
 
 
