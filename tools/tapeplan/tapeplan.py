@@ -16,6 +16,9 @@ A plan holds one command per line ('#' comments):
                 the tokens, so that within 90 quiet ticks afterwards one more
                 diamond or enemy is gone and the player lives; then idle until
                 it is gone
+  timed-mid N TOKENS...   the same, but k is the middle of the first run of
+                at least five delays that work (else of the longest run): the
+                tape keeps clear of the edges of the window
 The tape written is checked on the model; the real check is tarnholt-replay.
 """
 import argparse
@@ -177,26 +180,28 @@ class Planner:
             note = ''
         raise SystemExit('nothing was won within %d ticks (%s)' % (limit, note))
 
-    def timed(self, limit, tokens, note):
+    def timed(self, limit, tokens, note, mid=False):
         def targets(w):
             return w.diamonds + w.yellow + w.olive
         before = targets(self.w)
-        for k in range(limit + 1):
-            w = self.w
-            for _ in range(k):
-                w = step(w, '.')
-            ok = alive(w)
-            for t in tokens:
-                if not ok or w.phase == sim.DONE:
-                    break
-                w = step(w, t)
-                ok = alive(w)
-            for _ in range(90):
-                if not ok or w.phase == sim.DONE or targets(w) < before:
-                    break
-                w = step(w, '.')
-                ok = alive(w)
-            if ok and (w.phase == sim.DONE or targets(w) < before):
+        ks = range(limit + 1)
+        if mid:
+            # the middle of the first run of at least five delays that work
+            # (or of the longest run), so that the tape keeps clear of the
+            # ticks that lose
+            good = [k for k in ks if self.works(k, tokens, targets, before)]
+            if not good:
+                raise SystemExit('no timing up to %d works for %s' % (limit, note))
+            runs = [[good[0]]]
+            for k in good[1:]:
+                if k == runs[-1][-1] + 1:
+                    runs[-1].append(k)
+                else:
+                    runs.append([k])
+            wide = [r for r in runs if len(r) >= 5] or [max(runs, key=len)]
+            ks = [wide[0][len(wide[0]) // 2]]
+        for k in ks:
+            if self.works(k, tokens, targets, before):
                 for _ in range(k):
                     self.push('.', note)
                     note = ''
@@ -208,6 +213,25 @@ class Planner:
                     self.push('.')
                 return
         raise SystemExit('no timing up to %d works for %s' % (limit, note))
+
+    def works(self, k, tokens, targets, before):
+        """Whether k idle ticks and then the tokens lead, within 90 quiet
+        ticks, to one more target gone with the player alive."""
+        w = self.w
+        for _ in range(k):
+            w = step(w, '.')
+        ok = alive(w)
+        for t in tokens:
+            if not ok or w.phase == sim.DONE:
+                break
+            w = step(w, t)
+            ok = alive(w)
+        for _ in range(90):
+            if not ok or w.phase == sim.DONE or targets(w) < before:
+                break
+            w = step(w, '.')
+            ok = alive(w)
+        return ok and (w.phase == sim.DONE or targets(w) < before)
 
     def run(self, plan_lines):
         for raw in plan_lines:
@@ -224,8 +248,8 @@ class Planner:
                 self.wait(int(parts[1]) if len(parts) > 1 else 60, line)
             elif cmd == 'await':
                 self.await_target(int(parts[1]) if len(parts) > 1 else 200, line)
-            elif cmd == 'timed':
-                self.timed(int(parts[1]), parts[2:], line)
+            elif cmd in ('timed', 'timed-mid'):
+                self.timed(int(parts[1]), parts[2:], line, mid=cmd == 'timed-mid')
             elif cmd == 'idle':
                 for j in range(int(parts[1])):
                     self.push('.', line if j == 0 else '')

@@ -126,38 +126,43 @@ U
 D  # go 15 23
 eR  # eR
 ~8  # wait
-R  # go 27 27
+R  # go 34 27
 R
 R
 D
 D
 D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
 D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R  # go 29 28
-R
-D
-~1  # timed 40 eR
-eR
-~3
-~3  # wait
+D  # go 34 28
+eL  # timed 40 eL U
+U
+~4
+~1  # wait
 U  # get 31 21
 U
 U
 U
 U
 U
-U
-R
-R
+L
+L
+L
 U  # get 26 10
 U
 U

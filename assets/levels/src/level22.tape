@@ -20,7 +20,8 @@ R
 R
 D  # go 11 14
 D  # go 11 15
-eR  # timed 60 eR U
+~10  # timed-mid 60 eR U
+eR
 U
 ~9
 U  # go 23 13
@@ -38,10 +39,9 @@ R
 R
 D  # go 23 14
 D  # go 23 15
-~1  # timed 60 eR U
-eR
+eR  # timed 60 eR U
 U
-~13
+~12
 U  # go 35 13
 R
 R
@@ -59,7 +59,7 @@ D  # go 35 14
 D  # go 35 15
 eR  # timed 60 eR U
 U
-~8
+~9
 U  # go 47 13
 R
 R
@@ -77,7 +77,7 @@ D  # go 47 14
 D  # go 47 15
 eR  # timed 60 eR U
 U
-~11
+~12
 U  # get 47 11
 U
 U

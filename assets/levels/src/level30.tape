@@ -316,19 +316,19 @@ bD  # timed 80 bD U U
 U
 U
 ~54
-D  # go 42 21
+D  # go 55 21
 D
 D
-L
-L
-L
-L
-L
-L
-L
-L
-L
-L
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
 D
 D
 D
@@ -346,26 +346,38 @@ D
 D
 D
 R
-R
-R
-R
-R
-R
-R
-R
-D  # go 43 22
-R
-D  # go 43 23
-~37  # timed 150 eR U
-eR
+D  # go 55 22
+D  # go 55 23
+~15  # timed 150 eL U
+eL
 U
-U  # get 41 19
+~9
+U  # get 56 16
 U
 U
-L
-L
-D  # get 35 21
+U
+U
+U
+R
+D  # get 50 19
 D
+D
+L
+L
+L
+L
+L
+L
+L  # get 41 19
+L
+L
+L
+L
+L
+L
+L
+L
+D  # get 35 20
 L
 L
 L
@@ -373,7 +385,6 @@ L
 L
 L
 U  # get 32 16
-U
 U
 U
 U
@@ -393,7 +404,7 @@ U
 U
 U
 L
-D  # get 50 19
+D  # get 34 34
 D
 D
 D
@@ -408,6 +419,9 @@ D
 D
 D
 D
+D
+D
+D
 R
 R
 R
@@ -427,16 +441,17 @@ R
 R
 R
 R
-U  # get 56 16
-U
-U
 R
 R
 R
 R
-R
-R
-D  # get 54 34
+D
+D
+D
+D
+D
+D
+D
 D
 D
 D
@@ -454,25 +469,11 @@ L
 L
 L
 L
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-R
-R
-R
-R
-R
-R
-R
-R
-R
-R
+L
+L
+L
+L
+L
+L
+L
+L
