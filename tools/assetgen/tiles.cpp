@@ -53,8 +53,8 @@ void ball(QImage& image, double cx, double cy, double r, const QColor& outline, 
             }
             const double dz = std::sqrt(1.0 - d2);
             const double lambert = std::max(0.0, dx * lx + dy * ly + dz * lz);
-            const double spec = std::pow(lambert, 18.0);
-            image.setPixelColor(x, y, colourAt(x, y, std::min(1.0, 0.12 + 0.78 * lambert + 0.5 * spec)));
+            const double shine = std::pow(lambert, 18.0);
+            image.setPixelColor(x, y, colourAt(x, y, std::min(1.0, 0.12 + 0.78 * lambert + 0.5 * shine)));
         }
     }
 }
