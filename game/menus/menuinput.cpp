@@ -100,14 +100,11 @@ void MenuScreen::pressEnter() { command(menuItem_); }
 // The command of a line, as Enter runs it for the highlighted line.
 void MenuScreen::command(std::uint8_t id)
 {
+    if (menunav::opensSubmenu(id)) {
+        pressRight();
+        return;
+    }
     switch (id) {
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8: pressRight(); break;
     case 2: commandBackToGame(); break;
     case 9: host_.exitProgram(); break;
     case 10: commandNewGame(true); break;
@@ -157,16 +154,8 @@ void MenuScreen::lineClicked(std::uint8_t c)
     if (!inMenu(host_.phase()) || menunav::isValueBox(c) || c == 60)
         return;
     highlightClicked(c, false);
-    switch (c) {
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8: pressRight(); break;
-    default: break;
-    }
+    if (menunav::opensSubmenu(c))
+        pressRight();
 }
 
 void MenuScreen::lineDoubleClicked(std::uint8_t c)

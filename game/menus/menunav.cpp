@@ -4,6 +4,7 @@ namespace menunav {
 
 bool isValueBox(std::uint8_t item) { return item >= 80 && item <= 91; }
 bool isActionLine(std::uint8_t item) { return item >= 40 && item <= 51; }
+bool opensSubmenu(std::uint8_t item) { return item == 1 || (item >= 3 && item <= 8); }
 
 std::optional<std::uint8_t> down(std::uint8_t m)
 {

@@ -24,5 +24,7 @@ std::optional<Group> groupOf(std::uint8_t item, bool valueBoxes = true);
 
 bool isValueBox(std::uint8_t item);   // 80..91
 bool isActionLine(std::uint8_t item); // 40..51
+// Main-menu lines that open a sub-menu (the ones with a ">" marker).
+bool opensSubmenu(std::uint8_t item);
 
 } // namespace menunav
