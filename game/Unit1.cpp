@@ -160,8 +160,10 @@ void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
         showPointer();
         return;
     }
-    if (key == 0)
-        return;   // a key without a code matches nothing below
+    // A key without a code matches nothing below; in the menu it still ends a
+    // key capture.
+    if (key == 0 && phase != phase_menu && phase != phase_menu_game)
+        return;
     if (phase == phase_notice_game && key == vkEnter) {
         hideMessage();
         phase = phase_menu_game;

@@ -317,7 +317,9 @@ void MenuScreen::set_hotkey(std::uint8_t id, std::uint8_t key, int mode)
         for (int cleared : captureKey(host_.bindings(), slot, key).cleared)
             keyValues_[static_cast<std::size_t>(cleared)]->setText(QString::fromLatin1(noKeyName));
     }
-    if (auto name = bindingCaption(slot, key))
+    // A captured key without a code (one the game cannot tell) names nothing:
+    // "<none>" would claim the slot had been cleared.
+    if (auto name = bindingCaption(slot, key); name && (mode == 1 || key != 0))
         keyValues_[static_cast<std::size_t>(slot)]->setText(QString::fromStdString(*name));
     // Capture ends after one key, whatever the key did.
     if (mode == 0)

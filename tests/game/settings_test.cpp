@@ -213,6 +213,7 @@ TEST(Settings, KeyCaptureOnTheControlsPanel)
         {"Tab is ignored", 0, Qt::Key_Tab, Qt::NoModifier, "UP", {}},
         {"a keypad key is ignored", 0, Qt::Key_5, Qt::KeypadModifier, "UP", {}},
         {"Caps Lock is ignored", 1, Qt::Key_CapsLock, Qt::NoModifier, "DOWN", {}},
+        {"a key the game has no code for is ignored", 1, Qt::Key_VolumeUp, Qt::NoModifier, "DOWN", {}},
         {"Ctrl for Eat cell clears Drop bomb", 5, Qt::Key_Control, Qt::ControlModifier, "CTRL", {{5, 17}, {4, 0}}},
         {"Shift again for Eat cell", 5, Qt::Key_Shift, Qt::ShiftModifier, "SHIFT", {}},
         {"Alt for Drop bomb", 4, Qt::Key_Alt, Qt::AltModifier, "ALT", {{4, 18}}},
