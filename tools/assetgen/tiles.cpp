@@ -2,11 +2,10 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "art.h"
+#include "shading.h"
 
 Sources loadSources(const QString& srcDir) {
     Sources src;
@@ -25,70 +24,9 @@ QImage blank() {
     return image;
 }
 
-// Picks one of the ramp's colours for a light value in [0, 1], with ordered
-// dithering between neighbouring steps so round shapes stay crisp.
-QColor ramp(std::initializer_list<QColor> steps, double light, int x, int y, bool dither = true) {
-    const int n = int(steps.size());
-    const double pos = std::clamp(light, 0.0, 1.0) * (n - 1);
-    int i = int(pos);
-    if (pos - i > (dither ? art::bayer(x, y) : 0.5))
-        ++i;
-    return *(steps.begin() + std::min(i, n - 1));
-}
-
-// A shaded ball: centre (cx, cy), radius r, light from the upper left.
-// `colourAt` receives the light value; the rim gets `outline`.
-template <typename F>
-void ball(QImage& image, double cx, double cy, double r, const QColor& outline, F colourAt) {
-    const double lx = -0.45, ly = -0.6, lz = 0.66;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double dx = (x + 0.5 - cx) / r, dy = (y + 0.5 - cy) / r;
-            const double d2 = dx * dx + dy * dy;
-            if (d2 > 1.0)
-                continue;
-            if (std::sqrt(d2) > 1.0 - 1.0 / r) {
-                image.setPixelColor(x, y, outline);
-                continue;
-            }
-            const double dz = std::sqrt(1.0 - d2);
-            const double lambert = std::max(0.0, dx * lx + dy * ly + dz * lz);
-            const double shine = std::pow(lambert, 18.0);
-            image.setPixelColor(x, y, colourAt(x, y, std::min(1.0, 0.12 + 0.78 * lambert + 0.5 * shine)));
-        }
-    }
-}
-
-// Bricks in five courses of 5 + 1 mortar rows, 14 + 1 columns wide, every
-// other course shifted by half a brick; repeats seamlessly in both directions.
-struct BrickColours {
-    QColor light, face, dark, mortar, mortarShade;
-};
-
-void bricks(QImage& image, const BrickColours& c, std::uint32_t seed) {
-    for (int y = 0; y < size; ++y) {
-        const int course = y / 6, ly = y % 6;
-        const int shift = (course % 2) ? 7 : 0;
-        for (int x = 0; x < size; ++x) {
-            const int bx = (x + shift) % 15, brick = (x + shift) / 15;
-            QColor col;
-            if (ly == 5 || bx == 14) {
-                // Mortar, darker where it lies in a brick's shadow.
-                col = (ly == 5 && bx != 14 && bx > 0) || (bx == 14 && ly == 0) ? c.mortarShade : c.mortar;
-            } else {
-                const double tone = art::unit(std::uint32_t(brick % 2), std::uint32_t(course), seed) - 0.5;
-                col = art::mix(c.face, tone < 0 ? c.dark : c.light, std::abs(tone) * 0.35);
-                if (art::unit(std::uint32_t(x), std::uint32_t(y), seed + 1) < 0.12)
-                    col = art::mix(col, c.dark, 0.35);
-                if (ly == 0 || bx == 0)
-                    col = c.light;
-                if (ly == 4 || bx == 13)
-                    col = c.dark;
-            }
-            image.setPixelColor(x, y, col);
-        }
-    }
-}
+using art::ball;
+using art::bricks;
+using art::ramp;
 
 const QColor emptyDark(0x12, 0x2f, 0x19);
 const QColor emptyBase(0x16, 0x36, 0x1d);
@@ -291,32 +229,13 @@ QImage box(const Sources& src) {
 
 QImage smoke(int frame) {
     QImage image = empty();
-    const double alpha[] = {0.95, 0.8, 0.62, 0.45, 0.28};
-    const double threshold[] = {0.3, 0.4, 0.48, 0.56, 0.63};
-    const QColor dim(0x50, 0x54, 0x56), bright(0xe8, 0xea, 0xec);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double cloud = art::periodicNoise(x, y, 6, 30, 61) * 0.55 + art::periodicNoise(x, y, 3, 30, 62 + frame) * 0.45;
-            const double grain = art::unit(std::uint32_t(x), std::uint32_t(y), std::uint32_t(70 + frame));
-            const double v = cloud * 0.75 + grain * 0.25;
-            if (v < threshold[frame])
-                continue;
-            const QColor grey = art::mix(dim, bright, (v - threshold[frame]) * 3.0);
-            image.setPixelColor(x, y, art::mix(image.pixelColor(x, y), grey, alpha[frame]));
-        }
+    art::smoke(image, frame, QColor(0x50, 0x54, 0x56), QColor(0xe8, 0xea, 0xec));
     return image;
 }
 
 QImage messageBackground(int frame) {
     QImage image = blank();
-    const QColor white(0xff, 0xff, 0xff), blue(0x84, 0xaa, 0xff);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            // Diagonal waves with a period of one tile, moved 5 pixels a frame.
-            const double u = std::fmod(x + y * 0.5 + 5.0 * frame, 30.0);
-            const double t = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * u / 30.0);
-            image.setPixelColor(x, y, art::mix(white, blue, t));
-        }
+    art::waves(image, frame, QColor(0xff, 0xff, 0xff), QColor(0x84, 0xaa, 0xff));
     return image;
 }
 
