@@ -250,14 +250,6 @@ QImage statusBar() {
     return image;
 }
 
-QImage paletteTile() {
-    QImage image = blank();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, interfaceColours[y / 3]);
-    return image;
-}
-
 QImage figure(Figure who, int facing, const Sources& src) {
     // Enemies share a frowning face; the cap's colours tell the three apart.
     textart::Palette caps;
@@ -273,13 +265,12 @@ QImage figure(Figure who, int facing, const Sources& src) {
         caps = {{'H', QColor(0xe4a466)}, {'C', QColor(0xb4642a)}, {'c', QColor(0x7e4418)}, {'V', QColor(0x4a260a)}};
         break;
     }
-    // Left is right mirrored; from behind every figure looks alike but for its cap.
-    static const char* const views[] = {"_down", "_right", "_up", "_right"};
+    // From behind every figure looks alike but for its cap.
+    static const char* const views[] = {"_down", "_right", "_up"};
     const std::string name = facing == 2 ? std::string("player_up") : std::string(face) + views[facing];
     QImage image = empty();
     textart::paint(image, 0, 0, textart::get(src.faces, name), src.palette, caps);
-    // Turned over whole, floor included, so left is exactly right mirrored.
-    return facing == 3 ? image.mirrored(true, false) : image;
+    return image;
 }
 
 QImage life(const Sources& src) {
