@@ -1,6 +1,7 @@
 #include "shading.h"
 
 #include <numbers>
+#include <utility>
 
 namespace art {
 
@@ -28,6 +29,30 @@ void bricks(QImage& image, const BrickColours& c, std::uint32_t seed, BrickSize 
             image.setPixelColor(x, y, col);
         }
     }
+}
+
+void crushedPool(QImage& image, const QColor& red, const QColor& deep) {
+    for (int y = 22; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x + 0.5 - 15) / 13.5, dy = (y + 0.5 - 27) / 3.2;
+            const double d = dx * dx + dy * dy;
+            if (d <= 1.0)
+                image.setPixelColor(x, y, d > 0.6 ? deep : red);
+        }
+}
+
+void crushedSplashes(QImage& image, const QColor& red, const QColor& deep) {
+    const int runs[][3] = {{6, 19, 25}, {7, 21, 25}, {11, 22, 26}, {19, 20, 26}, {20, 23, 26}, {24, 18, 24}};
+    for (const auto& r : runs)
+        for (int y = r[1]; y <= r[2]; ++y)
+            image.setPixelColor(r[0], y, y == r[1] ? red : deep);
+    const int drops[][2] = {{3, 21}, {26, 19}, {2, 17}, {28, 22}, {5, 13}, {25, 12}, {1, 25}, {28, 14}};
+    for (const auto& d : drops) {
+        image.setPixelColor(d[0], d[1], red);
+        image.setPixelColor(d[0], d[1] + 1, deep);
+    }
+    for (const auto& d : {std::pair{3, 21}, {26, 19}})
+        image.setPixelColor(d.first + 1, d.second, red);
 }
 
 void smoke(QImage& image, int frame, const QColor& dim, const QColor& bright) {

@@ -62,6 +62,12 @@ struct BrickSize {
 };
 void bricks(QImage& image, const BrickColours& c, std::uint32_t seed, BrickSize size = {});
 
+// What is left of an enemy under a stone of radius ~12.6 centred at
+// (15, 15.5): a pool spreading from under it (drawn before the stone) and
+// splashes up its sides with drops flung around (drawn after).
+void crushedPool(QImage& image, const QColor& red, const QColor& deep);
+void crushedSplashes(QImage& image, const QColor& red, const QColor& deep);
+
 // Smoke frame 0..4 over the picture: a cloud of `dim` to `bright` that
 // thins out from frame to frame, so frame 5 is the bare floor again.
 void smoke(QImage& image, int frame, const QColor& dim, const QColor& bright);

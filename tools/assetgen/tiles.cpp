@@ -100,16 +100,8 @@ QImage fwall() {
 QImage stone(bool crushing) {
     QImage image = empty();
     const QColor red(0xc8, 0x16, 0x16), deep(0x76, 0x08, 0x08);
-    if (crushing) {
-        // What is left of the enemy: a pool spreading from under the stone.
-        for (int y = 22; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const double dx = (x + 0.5 - 15) / 13.5, dy = (y + 0.5 - 27) / 3.2;
-                const double d = dx * dx + dy * dy;
-                if (d <= 1.0)
-                    image.setPixelColor(x, y, d > 0.6 ? deep : red);
-            }
-    }
+    if (crushing)
+        art::crushedPool(image, red, deep);
     const QColor outline(0x46, 0x34, 0x16), dark(0x86, 0x68, 0x36), mid(0xb8, 0x98, 0x58),
         light(0xdc, 0xc2, 0x84), high(0xf6, 0xe8, 0xbe);
     ball(image, 15, 15.5, 12.6, outline, [&](int x, int y, double l) {
@@ -122,20 +114,8 @@ QImage stone(bool crushing) {
             c = art::mix(c, high, 0.5);
         return c;
     });
-    if (crushing) {
-        // Splashes up the stone's sides and drops flung around it.
-        const int runs[][3] = {{6, 19, 25}, {7, 21, 25}, {11, 22, 26}, {19, 20, 26}, {20, 23, 26}, {24, 18, 24}};
-        for (const auto& r : runs)
-            for (int y = r[1]; y <= r[2]; ++y)
-                image.setPixelColor(r[0], y, y == r[1] ? red : deep);
-        const int drops[][2] = {{3, 21}, {26, 19}, {2, 17}, {28, 22}, {5, 13}, {25, 12}, {1, 25}, {28, 14}};
-        for (const auto& d : drops) {
-            image.setPixelColor(d[0], d[1], red);
-            image.setPixelColor(d[0], d[1] + 1, deep);
-        }
-        for (const auto& d : {std::pair{3, 21}, {26, 19}})
-            image.setPixelColor(d.first + 1, d.second, red);
-    }
+    if (crushing)
+        art::crushedSplashes(image, red, deep);
     return image;
 }
 
@@ -250,7 +230,9 @@ QImage statusBar() {
     return image;
 }
 
-QImage figure(Figure who, int facing, const Sources& src) {
+QImage figure(Figure who, int facing, const Sources& src) { return figure(who, facing, src, empty()); }
+
+QImage figure(Figure who, int facing, const Sources& src, QImage floor, const textart::Palette& cap) {
     // Enemies share a frowning face; the cap's colours tell the three apart.
     textart::Palette caps;
     const char* face = "enemy";
@@ -268,9 +250,10 @@ QImage figure(Figure who, int facing, const Sources& src) {
     // From behind every figure looks alike but for its cap.
     static const char* const views[] = {"_down", "_right", "_up"};
     const std::string name = facing == 2 ? std::string("player_up") : std::string(face) + views[facing];
-    QImage image = empty();
-    textart::paint(image, 0, 0, textart::get(src.faces, name), src.palette, caps);
-    return image;
+    if (!cap.empty())
+        caps = cap;
+    textart::paint(floor, 0, 0, textart::get(src.faces, name), src.palette, caps);
+    return floor;
 }
 
 QImage life(const Sources& src) {

@@ -22,6 +22,9 @@ enum class Figure { player, yenemy, oenemy };
 
 // facing: 0 down, 1 right, 2 up (the skin's column order; left is right turned over).
 QImage figure(Figure who, int facing, const Sources& src);
+// The same painted over `floor`, with the cap repainted by `cap` (the
+// characters H C c V) when it is given.
+QImage figure(Figure who, int facing, const Sources& src, QImage floor, const textart::Palette& cap = {});
 QImage life(const Sources& src);
 
 QImage empty();
