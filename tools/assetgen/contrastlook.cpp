@@ -114,8 +114,8 @@ public:
         QImage image = empty();
         radial(image, 14, 17, [](double) { return 11.0; }, [&](int x, int y, double dx, double dy, bool) {
             const double d = std::hypot(dx, dy), a = std::atan2(dy, dx);
-            const bool ring = d > 8.6;
-            const bool glint = d > 4.5 && d < 6.5 && a > -2.6 && a < -1.7;
+            const bool ring = d > 7.8;
+            const bool glint = d > 4.0 && d < 6.0 && a > -2.6 && a < -1.7;
             image.setPixelColor(x, y, ring || glint ? c('W') : c('K'));
         });
         fill(image, 17, 4, 21, 6, c('W'));
