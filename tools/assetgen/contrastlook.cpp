@@ -124,7 +124,7 @@ public:
         return image;
     }
 
-    // A cyan lozenge in a white rim with black facet lines; a white shine
+    // A cyan lozenge in a white rim, cut by a black girdle; a white shine
     // sweeps across it, then it twinkles.
     QImage diamond(int frame) const override {
         QImage image = empty();
@@ -139,8 +139,8 @@ public:
                 QColor col;
                 if (d > 1.0 - 1.8 / hw)
                     col = c('W');
-                else if (y == int(girdle) || (y > girdle && std::abs(std::abs(px) - 4.0 * (cy + hh - y - 0.5) / (hh + cy - girdle)) < 0.55))
-                    col = c('K');  // the girdle and the two lower facet lines
+                else if (y == int(girdle))
+                    col = c('K');  // the girdle
                 else if (y < girdle)
                     col = std::abs(px) < 3.5 ? c('T') : c('D');
                 else

@@ -29,14 +29,18 @@ public:
         return image;
     }
 
-    // Drifted snow: soft humps with blue shadows and a few glittering crystals.
+    // Drifted snow: soft humps lit from above with blue shadows below them,
+    // and a few glittering crystals.
     QImage ground() const override {
         QImage image = blank();
+        auto drift = [](double x, double y) {
+            return art::periodicNoise(x, y, 10, 30, 121) * 0.7 + art::periodicNoise(x, y, 15, 30, 122) * 0.3;
+        };
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
-                const double n = art::periodicNoise(x, y, 15, 30, 121) * 0.55 + art::periodicNoise(x, y, 5, 30, 122) * 0.3 +
-                                 art::periodicNoise(x, y, 3, 30, 123) * 0.15;
-                image.setPixelColor(x, y, art::ramp({c('N'), c('n'), c('M'), c('m')}, n * 1.5 - 0.2, x, y));
+                const double slope = drift(x, y - 1.5) - drift(x, y + 1.5);
+                const double light = 0.62 + slope * 4.0 + (art::periodicNoise(x, y, 3, 30, 123) - 0.5) * 0.25;
+                image.setPixelColor(x, y, art::ramp({c('N'), c('n'), c('M'), c('m')}, light, x, y));
             }
         for (int i = 0; i < 9; ++i) {
             const int x = int(art::unit(i, 1, 124) * size), y = int(art::unit(i, 2, 124) * size);
