@@ -34,12 +34,12 @@ public:
     QImage ground() const override {
         QImage image = blank();
         auto drift = [](double x, double y) {
-            return art::periodicNoise(x, y, 10, 30, 121) * 0.7 + art::periodicNoise(x, y, 15, 30, 122) * 0.3;
+            return art::periodicNoise(x, y, 15, 30, 121) * 0.6 + art::periodicNoise(x, y, 6, 30, 122) * 0.4;
         };
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const double slope = drift(x, y - 1.5) - drift(x, y + 1.5);
-                const double light = 0.62 + slope * 4.0 + (art::periodicNoise(x, y, 3, 30, 123) - 0.5) * 0.25;
+                const double light = 0.5 + slope * 3.0 + (art::periodicNoise(x, y, 3, 30, 123) - 0.5) * 0.35;
                 image.setPixelColor(x, y, art::ramp({c('N'), c('n'), c('M'), c('m')}, light, x, y));
             }
         for (int i = 0; i < 9; ++i) {
