@@ -130,32 +130,22 @@ public:
         QImage image = empty();
         const double cx = 15, cy = 15, hw = 11.5, hh = 14, girdle = 10;
         const double band = -16 + frame * 6.4;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const double px = x + 0.5 - cx, py = y + 0.5 - cy;
-                const double d = std::abs(px) / hw + std::abs(py) / hh;
-                if (d > 1.0)
-                    continue;
-                QColor col;
-                if (d > 1.0 - 1.8 / hw)
-                    col = c('W');
-                else if (y == int(girdle))
-                    col = c('K');  // the girdle
-                else if (y < girdle)
-                    col = std::abs(px) < 3.5 ? c('T') : c('D');
-                else
-                    col = px < 0 ? c('D') : c('t');
-                if (col != c('W') && col != c('K') && std::abs(px + py - band) < 1.8)
-                    col = c('W');
-                image.setPixelColor(x, y, col);
-            }
-        if (frame == 4 || frame == 5) {
-            const int tx = 5, ty = 5, arm = frame == 4 ? 3 : 2;
-            for (int k = -arm; k <= arm; ++k) {
-                image.setPixelColor(tx + k, ty, c('W'));
-                image.setPixelColor(tx, ty + k, c('W'));
-            }
-        }
+        art::lozenge(image, cx, cy, hw, hh, [&](int x, int y, double px, double py, double d) {
+            QColor col;
+            if (d > 1.0 - 1.8 / hw)
+                col = c('W');
+            else if (y == int(girdle))
+                col = c('K');  // the girdle
+            else if (y < girdle)
+                col = std::abs(px) < 3.5 ? c('T') : c('D');
+            else
+                col = px < 0 ? c('D') : c('t');
+            if (col != c('W') && col != c('K') && std::abs(px + py - band) < 1.8)
+                col = c('W');
+            image.setPixelColor(x, y, col);
+        });
+        if (frame == 4 || frame == 5)
+            art::twinkle(image, 5, 5, frame == 4 ? 3 : 2, c('W'));
         return image;
     }
 

@@ -49,6 +49,28 @@ void ball(QImage& image, double cx, double cy, double r, const QColor& outline, 
     }
 }
 
+// Calls paint(x, y, px, py, d) for every pixel of the lozenge centred at
+// (cx, cy) with half width hw and half height hh: px and py measured from
+// the centre, d from 0 there to 1 on the rim.
+template <typename P>
+void lozenge(QImage& image, double cx, double cy, double hw, double hh, P paint) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double px = x + 0.5 - cx, py = y + 0.5 - cy;
+            const double d = std::abs(px) / hw + std::abs(py) / hh;
+            if (d <= 1.0)
+                paint(x, y, px, py, d);
+        }
+}
+
+// A gem's twinkle: a cross of two arms of `arm` pixels around (x, y).
+inline void twinkle(QImage& image, int x, int y, int arm, const QColor& colour) {
+    for (int k = -arm; k <= arm; ++k) {
+        image.setPixelColor(x + k, y, colour);
+        image.setPixelColor(x, y + k, colour);
+    }
+}
+
 // Courses of bricks with one row and one column of mortar each, every other
 // course shifted by half a brick. A tile of 30 x 30 repeats seamlessly when
 // both sizes divide 30 (the built-in walls: bricks of 14 x 5 in courses of

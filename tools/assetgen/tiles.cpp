@@ -152,34 +152,24 @@ QImage diamond(int frame) {
         edge(0xf4, 0xfc, 0xff);
     // The shine: a bright band sweeping across the stone along x + y.
     const double band = -16 + frame * 6.4;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double px = x + 0.5 - cx, py = y + 0.5 - cy;
-            const double d = std::abs(px) / hw + std::abs(py) / hh;
-            if (d > 1.0)
-                continue;
-            QColor c;
-            if (d > 1.0 - 1.6 / hw)
-                c = outline;
-            else if (y == int(girdle))
-                c = edge;
-            else if (y < girdle)
-                c = std::abs(px) < 3.2 ? table : (px < 0 ? upLeft : upRight);
-            else
-                c = px < -0.5 ? downLeft : (px > 0.5 ? downRight : upRight);
-            const double s = px + py;
-            if (c != outline && std::abs(s - band) < 1.6)
-                c = art::mix(c, Qt::white, 0.75);
-            image.setPixelColor(x, y, c);
-        }
+    art::lozenge(image, cx, cy, hw, hh, [&](int x, int y, double px, double py, double d) {
+        QColor c;
+        if (d > 1.0 - 1.6 / hw)
+            c = outline;
+        else if (y == int(girdle))
+            c = edge;
+        else if (y < girdle)
+            c = std::abs(px) < 3.2 ? table : (px < 0 ? upLeft : upRight);
+        else
+            c = px < -0.5 ? downLeft : (px > 0.5 ? downRight : upRight);
+        const double s = px + py;
+        if (c != outline && std::abs(s - band) < 1.6)
+            c = art::mix(c, Qt::white, 0.75);
+        image.setPixelColor(x, y, c);
+    });
     // A twinkle at the top left when the band has passed.
-    if (frame == 4 || frame == 5) {
-        const int tx = 10, ty = 6, arm = frame == 4 ? 2 : 1;
-        for (int k = -arm; k <= arm; ++k) {
-            image.setPixelColor(tx + k, ty, Qt::white);
-            image.setPixelColor(tx, ty + k, Qt::white);
-        }
-    }
+    if (frame == 4 || frame == 5)
+        art::twinkle(image, 10, 6, frame == 4 ? 2 : 1, Qt::white);
     return image;
 }
 

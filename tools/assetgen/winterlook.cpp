@@ -169,13 +169,8 @@ public:
                     col = art::mix(col, Qt::white, 0.75);
                 image.setPixelColor(x, y, col);
             }
-        if (frame == 4 || frame == 5) {
-            const int tx = 20, ty = 7, arm = frame == 4 ? 2 : 1;
-            for (int k = -arm; k <= arm; ++k) {
-                image.setPixelColor(tx + k, ty, Qt::white);
-                image.setPixelColor(tx, ty + k, Qt::white);
-            }
-        }
+        if (frame == 4 || frame == 5)
+            art::twinkle(image, 20, 7, frame == 4 ? 2 : 1, Qt::white);
         return image;
     }
 
