@@ -1,6 +1,7 @@
 #include "winterlook.h"
 
 #include <cmath>
+#include <utility>
 
 #include "art.h"
 #include "shading.h"
@@ -223,9 +224,24 @@ public:
         return image;
     }
 
+    // Icy waves with snowflakes drifting down through them, 5 pixels a
+    // frame, so six frames bring every flake back to where it started.
     QImage messageBackground(int frame) const override {
         QImage image = blank();
         art::waves(image, frame, c('-'), c(':'));
+        const int flakes[][2] = {{4, 2}, {15, 12}, {25, 22}};
+        for (const auto& f : flakes) {
+            const int x = f[0], y = (f[1] + 5 * frame) % size;
+            for (int k = -2; k <= 2; ++k) {
+                const QColor arm = k == 0 ? Qt::white : c('i');
+                image.setPixelColor(x + k, y, arm);
+                image.setPixelColor(x, (y + k + size) % size, arm);
+                if (k != 0 && std::abs(k) == 1) {  // the short diagonals
+                    image.setPixelColor(x + k, (y + k + size) % size, c('i'));
+                    image.setPixelColor(x + k, (y - k + size) % size, c('i'));
+                }
+            }
+        }
         return image;
     }
 
