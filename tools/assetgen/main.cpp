@@ -1,11 +1,13 @@
 // assetgen: draws every picture stored with the windows from text sources.
 //
 //   assetgen <pictures folder> [<output folder>]
+//   assetgen --skins <skins folder> [<output folder>]
 //
 // Reads <pictures folder>/src/*.txt (assets/pictures in this repository) and
 // writes the pictures, and the README's illustrations under doc/, into the
-// output folder, by default the pictures folder itself. Same sources, same
-// pixels.
+// output folder, by default the pictures folder itself. With --skins it draws
+// the skins that ship with the game (assets/skins) the same way. Same
+// sources, same pixels.
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +17,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
 #include "editorart.h"
 #include "pictures.h"
 #include "previews.h"
+#include "shippedskins.h"
 #include "skin.h"
 
 namespace {
@@ -65,19 +69,35 @@ QImage editorSheet(const QImage& strip, const QImage& atlas) {
     return out;
 }
 
+// Each shipped skin with its enlargement and sample level for the README.
+void writeShippedSkins(const QString& in, const QString& out) {
+    for (const auto& shipped : shippedskins::build(in)) {
+        save(shipped.atlas, out + "/" + shipped.name + ".bmp");
+        save(previews::atlasEnlarged(shipped.atlas, 4), out + "/doc/" + shipped.name + "-4x.png");
+        save(previews::sampleLevel(shipped.atlas), out + "/doc/" + shipped.name + "-level.png");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: assetgen <pictures folder> [<output folder>]\n");
+    const bool skins = argc > 1 && std::strcmp(argv[1], "--skins") == 0;
+    const int first = skins ? 2 : 1;
+    if (argc != first + 1 && argc != first + 2) {
+        std::fprintf(stderr, "usage: assetgen <pictures folder> [<output folder>]\n"
+                             "       assetgen --skins <skins folder> [<output folder>]\n");
         return 2;
     }
-    const QString in = QString::fromLocal8Bit(argv[1]);
-    const QString out = argc == 3 ? QString::fromLocal8Bit(argv[2]) : in;
+    const QString in = QString::fromLocal8Bit(argv[first]);
+    const QString out = argc == first + 2 ? QString::fromLocal8Bit(argv[first + 1]) : in;
     try {
+        if (skins) {
+            writeShippedSkins(in, out);
+            return 0;
+        }
         const Sources src = loadSources(in + "/src");
         const QImage atlas = skin::build(src);
         save(atlas, out + "/nativeskin.bmp");

@@ -2,11 +2,10 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "art.h"
+#include "shading.h"
 
 Sources loadSources(const QString& srcDir) {
     Sources src;
@@ -25,70 +24,9 @@ QImage blank() {
     return image;
 }
 
-// Picks one of the ramp's colours for a light value in [0, 1], with ordered
-// dithering between neighbouring steps so round shapes stay crisp.
-QColor ramp(std::initializer_list<QColor> steps, double light, int x, int y, bool dither = true) {
-    const int n = int(steps.size());
-    const double pos = std::clamp(light, 0.0, 1.0) * (n - 1);
-    int i = int(pos);
-    if (pos - i > (dither ? art::bayer(x, y) : 0.5))
-        ++i;
-    return *(steps.begin() + std::min(i, n - 1));
-}
-
-// A shaded ball: centre (cx, cy), radius r, light from the upper left.
-// `colourAt` receives the light value; the rim gets `outline`.
-template <typename F>
-void ball(QImage& image, double cx, double cy, double r, const QColor& outline, F colourAt) {
-    const double lx = -0.45, ly = -0.6, lz = 0.66;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double dx = (x + 0.5 - cx) / r, dy = (y + 0.5 - cy) / r;
-            const double d2 = dx * dx + dy * dy;
-            if (d2 > 1.0)
-                continue;
-            if (std::sqrt(d2) > 1.0 - 1.0 / r) {
-                image.setPixelColor(x, y, outline);
-                continue;
-            }
-            const double dz = std::sqrt(1.0 - d2);
-            const double lambert = std::max(0.0, dx * lx + dy * ly + dz * lz);
-            const double shine = std::pow(lambert, 18.0);
-            image.setPixelColor(x, y, colourAt(x, y, std::min(1.0, 0.12 + 0.78 * lambert + 0.5 * shine)));
-        }
-    }
-}
-
-// Bricks in five courses of 5 + 1 mortar rows, 14 + 1 columns wide, every
-// other course shifted by half a brick; repeats seamlessly in both directions.
-struct BrickColours {
-    QColor light, face, dark, mortar, mortarShade;
-};
-
-void bricks(QImage& image, const BrickColours& c, std::uint32_t seed) {
-    for (int y = 0; y < size; ++y) {
-        const int course = y / 6, ly = y % 6;
-        const int shift = (course % 2) ? 7 : 0;
-        for (int x = 0; x < size; ++x) {
-            const int bx = (x + shift) % 15, brick = (x + shift) / 15;
-            QColor col;
-            if (ly == 5 || bx == 14) {
-                // Mortar, darker where it lies in a brick's shadow.
-                col = (ly == 5 && bx != 14 && bx > 0) || (bx == 14 && ly == 0) ? c.mortarShade : c.mortar;
-            } else {
-                const double tone = art::unit(std::uint32_t(brick % 2), std::uint32_t(course), seed) - 0.5;
-                col = art::mix(c.face, tone < 0 ? c.dark : c.light, std::abs(tone) * 0.35);
-                if (art::unit(std::uint32_t(x), std::uint32_t(y), seed + 1) < 0.12)
-                    col = art::mix(col, c.dark, 0.35);
-                if (ly == 0 || bx == 0)
-                    col = c.light;
-                if (ly == 4 || bx == 13)
-                    col = c.dark;
-            }
-            image.setPixelColor(x, y, col);
-        }
-    }
-}
+using art::ball;
+using art::bricks;
+using art::ramp;
 
 const QColor emptyDark(0x12, 0x2f, 0x19);
 const QColor emptyBase(0x16, 0x36, 0x1d);
@@ -162,16 +100,8 @@ QImage fwall() {
 QImage stone(bool crushing) {
     QImage image = empty();
     const QColor red(0xc8, 0x16, 0x16), deep(0x76, 0x08, 0x08);
-    if (crushing) {
-        // What is left of the enemy: a pool spreading from under the stone.
-        for (int y = 22; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const double dx = (x + 0.5 - 15) / 13.5, dy = (y + 0.5 - 27) / 3.2;
-                const double d = dx * dx + dy * dy;
-                if (d <= 1.0)
-                    image.setPixelColor(x, y, d > 0.6 ? deep : red);
-            }
-    }
+    if (crushing)
+        art::crushedPool(image, red, deep);
     const QColor outline(0x46, 0x34, 0x16), dark(0x86, 0x68, 0x36), mid(0xb8, 0x98, 0x58),
         light(0xdc, 0xc2, 0x84), high(0xf6, 0xe8, 0xbe);
     ball(image, 15, 15.5, 12.6, outline, [&](int x, int y, double l) {
@@ -184,20 +114,8 @@ QImage stone(bool crushing) {
             c = art::mix(c, high, 0.5);
         return c;
     });
-    if (crushing) {
-        // Splashes up the stone's sides and drops flung around it.
-        const int runs[][3] = {{6, 19, 25}, {7, 21, 25}, {11, 22, 26}, {19, 20, 26}, {20, 23, 26}, {24, 18, 24}};
-        for (const auto& r : runs)
-            for (int y = r[1]; y <= r[2]; ++y)
-                image.setPixelColor(r[0], y, y == r[1] ? red : deep);
-        const int drops[][2] = {{3, 21}, {26, 19}, {2, 17}, {28, 22}, {5, 13}, {25, 12}, {1, 25}, {28, 14}};
-        for (const auto& d : drops) {
-            image.setPixelColor(d[0], d[1], red);
-            image.setPixelColor(d[0], d[1] + 1, deep);
-        }
-        for (const auto& d : {std::pair{3, 21}, {26, 19}})
-            image.setPixelColor(d.first + 1, d.second, red);
-    }
+    if (crushing)
+        art::crushedSplashes(image, red, deep);
     return image;
 }
 
@@ -234,34 +152,24 @@ QImage diamond(int frame) {
         edge(0xf4, 0xfc, 0xff);
     // The shine: a bright band sweeping across the stone along x + y.
     const double band = -16 + frame * 6.4;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double px = x + 0.5 - cx, py = y + 0.5 - cy;
-            const double d = std::abs(px) / hw + std::abs(py) / hh;
-            if (d > 1.0)
-                continue;
-            QColor c;
-            if (d > 1.0 - 1.6 / hw)
-                c = outline;
-            else if (y == int(girdle))
-                c = edge;
-            else if (y < girdle)
-                c = std::abs(px) < 3.2 ? table : (px < 0 ? upLeft : upRight);
-            else
-                c = px < -0.5 ? downLeft : (px > 0.5 ? downRight : upRight);
-            const double s = px + py;
-            if (c != outline && std::abs(s - band) < 1.6)
-                c = art::mix(c, Qt::white, 0.75);
-            image.setPixelColor(x, y, c);
-        }
+    art::lozenge(image, cx, cy, hw, hh, [&](int x, int y, double px, double py, double d) {
+        QColor c;
+        if (d > 1.0 - 1.6 / hw)
+            c = outline;
+        else if (y == int(girdle))
+            c = edge;
+        else if (y < girdle)
+            c = std::abs(px) < 3.2 ? table : (px < 0 ? upLeft : upRight);
+        else
+            c = px < -0.5 ? downLeft : (px > 0.5 ? downRight : upRight);
+        const double s = px + py;
+        if (c != outline && std::abs(s - band) < 1.6)
+            c = art::mix(c, Qt::white, 0.75);
+        image.setPixelColor(x, y, c);
+    });
     // A twinkle at the top left when the band has passed.
-    if (frame == 4 || frame == 5) {
-        const int tx = 10, ty = 6, arm = frame == 4 ? 2 : 1;
-        for (int k = -arm; k <= arm; ++k) {
-            image.setPixelColor(tx + k, ty, Qt::white);
-            image.setPixelColor(tx, ty + k, Qt::white);
-        }
-    }
+    if (frame == 4 || frame == 5)
+        art::twinkle(image, 10, 6, frame == 4 ? 2 : 1, Qt::white);
     return image;
 }
 
@@ -291,32 +199,13 @@ QImage box(const Sources& src) {
 
 QImage smoke(int frame) {
     QImage image = empty();
-    const double alpha[] = {0.95, 0.8, 0.62, 0.45, 0.28};
-    const double threshold[] = {0.3, 0.4, 0.48, 0.56, 0.63};
-    const QColor dim(0x50, 0x54, 0x56), bright(0xe8, 0xea, 0xec);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double cloud = art::periodicNoise(x, y, 6, 30, 61) * 0.55 + art::periodicNoise(x, y, 3, 30, 62 + frame) * 0.45;
-            const double grain = art::unit(std::uint32_t(x), std::uint32_t(y), std::uint32_t(70 + frame));
-            const double v = cloud * 0.75 + grain * 0.25;
-            if (v < threshold[frame])
-                continue;
-            const QColor grey = art::mix(dim, bright, (v - threshold[frame]) * 3.0);
-            image.setPixelColor(x, y, art::mix(image.pixelColor(x, y), grey, alpha[frame]));
-        }
+    art::smoke(image, frame, QColor(0x50, 0x54, 0x56), QColor(0xe8, 0xea, 0xec));
     return image;
 }
 
 QImage messageBackground(int frame) {
     QImage image = blank();
-    const QColor white(0xff, 0xff, 0xff), blue(0x84, 0xaa, 0xff);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            // Diagonal waves with a period of one tile, moved 5 pixels a frame.
-            const double u = std::fmod(x + y * 0.5 + 5.0 * frame, 30.0);
-            const double t = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * u / 30.0);
-            image.setPixelColor(x, y, art::mix(white, blue, t));
-        }
+    art::waves(image, frame, QColor(0xff, 0xff, 0xff), QColor(0x84, 0xaa, 0xff));
     return image;
 }
 
@@ -331,15 +220,9 @@ QImage statusBar() {
     return image;
 }
 
-QImage paletteTile() {
-    QImage image = blank();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, interfaceColours[y / 3]);
-    return image;
-}
+QImage figure(Figure who, int facing, const Sources& src) { return figure(who, facing, src, empty()); }
 
-QImage figure(Figure who, int facing, const Sources& src) {
+QImage figure(Figure who, int facing, const Sources& src, QImage floor, const textart::Palette& cap) {
     // Enemies share a frowning face; the cap's colours tell the three apart.
     textart::Palette caps;
     const char* face = "enemy";
@@ -354,13 +237,13 @@ QImage figure(Figure who, int facing, const Sources& src) {
         caps = {{'H', QColor(0xe4a466)}, {'C', QColor(0xb4642a)}, {'c', QColor(0x7e4418)}, {'V', QColor(0x4a260a)}};
         break;
     }
-    // Left is right mirrored; from behind every figure looks alike but for its cap.
-    static const char* const views[] = {"_down", "_right", "_up", "_right"};
+    // From behind every figure looks alike but for its cap.
+    static const char* const views[] = {"_down", "_right", "_up"};
     const std::string name = facing == 2 ? std::string("player_up") : std::string(face) + views[facing];
-    QImage image = empty();
-    textart::paint(image, 0, 0, textart::get(src.faces, name), src.palette, caps);
-    // Turned over whole, floor included, so left is exactly right mirrored.
-    return facing == 3 ? image.mirrored(true, false) : image;
+    if (!cap.empty())
+        caps = cap;
+    textart::paint(floor, 0, 0, textart::get(src.faces, name), src.palette, caps);
+    return floor;
 }
 
 QImage life(const Sources& src) {

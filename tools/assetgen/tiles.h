@@ -20,8 +20,11 @@ constexpr int size = 30;
 
 enum class Figure { player, yenemy, oenemy };
 
-// facing: 0 down, 1 right, 2 up, 3 left (the skin's column order).
+// facing: 0 down, 1 right, 2 up (the skin's column order; left is right turned over).
 QImage figure(Figure who, int facing, const Sources& src);
+// The same painted over `floor`, with the cap repainted by `cap` (the
+// characters H C c V) when it is given.
+QImage figure(Figure who, int facing, const Sources& src, QImage floor, const textart::Palette& cap = {});
 QImage life(const Sources& src);
 
 QImage empty();
@@ -36,8 +39,7 @@ QImage smoke(int frame);                        // frame 0..4; frame 5 is empty(
 QImage messageBackground(int frame);            // frame 0..5
 QImage statusBar();
 
-// The ten interface colours, top to bottom, each filling a band of 3 rows.
-QImage paletteTile();
+// The ten interface colours of the palette tile, top to bottom.
 extern const QRgb interfaceColours[10];
 
 }  // namespace tiles
