@@ -15,11 +15,13 @@ struct Replay {
     std::vector<std::string> dumps;
     ReplayResult result;
 
-    Replay(const std::vector<std::string>& rows, const std::string& tape, bool trace) : picture(levelPicture(rows)) {
+    Replay(const std::vector<std::string>& rows, const std::string& tape, bool trace, const CarriedOver& carried = {})
+        : picture(levelPicture(rows)) {
         host.loadFile = [this](std::uint32_t) { return std::optional<Bitmap>(picture); };
         auto parsed = parseTape(tape);
-        result = runReplay(world, host, 1, std::get<std::vector<TapeLine>>(parsed), trace,
-                           [this](const std::string& d) { dumps.push_back(d); });
+        result = runReplay(
+            world, host, 1, std::get<std::vector<TapeLine>>(parsed), trace,
+            [this](const std::string& d) { dumps.push_back(d); }, carried);
     }
 };
 
@@ -33,6 +35,20 @@ TEST(Runner, StartsAsANewGameAndTracesEveryTick) {
     ASSERT_EQ(r.dumps.size(), 5u);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(firstLine(r.dumps[std::size_t(i)]), "tick " + std::to_string(i));
     EXPECT_FALSE(r.result.won);
+}
+
+TEST(Runner, AContinuingGameBringsItsOwnLivesAndBombs) {
+    // Without bombs the drop is refused; with one it goes below the player
+    // (on ground) and stays there. Either way the level start keeps the counts.
+    const std::vector<std::string> rows = {"#####", "#@ *#", "#...#", "#####"};
+    Replay none(rows, "bD\n", true, {1, 0});
+    EXPECT_NE(none.dumps[0].find("\nlives 1\nbombs 0\n"), std::string::npos);
+    EXPECT_EQ(none.world.bombs, 0);
+    EXPECT_EQ(none.world.kindlayer[std::size_t(cellIndex(1, 2))], cell::ground);
+    Replay one(rows, "bD\n", false, {7, 1});
+    EXPECT_EQ(one.world.lives, 7);
+    EXPECT_EQ(one.world.bombs, 0);
+    EXPECT_EQ(one.world.kindlayer[std::size_t(cellIndex(1, 2))], cell::bomb);
 }
 
 TEST(Runner, WithoutTraceOnlyTheFinalDump) {

@@ -99,6 +99,30 @@ TEST_F(Tool, ATapeThatRunsOutExitsOne) {
     EXPECT_NE(r.out.find("\nphase phase_play\n"), std::string::npos);
 }
 
+TEST_F(Tool, LivesAndBombsStartAContinuingGame) {
+    // The box lies beyond the bomb's place: from 0 bombs the first drop is
+    // refused, the second one after the box is taken goes in.
+    const std::string lv = level("level1.bmp", {"#######", "#@ x *#", "#.....#", "#######"});
+    const std::string tape = file("t", "bD\nR\nR\nbD\n");
+    struct Case {
+        std::string options;
+        std::string counts;  // in the final dump
+    } cases[] = {
+        {"", "\nlives 3\nbombs 8\n"},
+        {"--lives 1 --bombs 0", "\nlives 1\nbombs 4\n"},
+        {"--bombs 0 --trace --lives 1", "\nlives 1\nbombs 4\n"},
+        {"--lives 0 --bombs 1000000000", "\nlives 0\nbombs 1000000003\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.options + " " + lv + " " + tape);
+        EXPECT_EQ(r.status, 1) << c.options;
+        EXPECT_NE(r.out.rfind(c.counts), std::string::npos) << c.options;
+    }
+    // Only the bomb dropped from 5 stands below the start.
+    EXPECT_NE(run("--bombs 0 " + lv + " " + tape).out.find("\n#..b..#"), std::string::npos);
+    EXPECT_NE(run(lv + " " + tape).out.find("\n#b.b..#"), std::string::npos);
+}
+
 TEST_F(Tool, TraceDumpsTheStartAndEveryTick) {
     const std::string lv = level("level1.bmp", twoDiamonds);
     const Result r = run("--trace " + lv + " " + file("t", "\n~3\n"));
@@ -119,6 +143,13 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
         {file("level2.bmp", "not a picture") + " " + file("ok.tape", "R\n"), "level2.bmp"},
         {(dir_ / "missing.bmp").string(), "missing.bmp"},
         {lv + " " + (dir_ / "missing.tape").string(), "missing.tape"},
+        {"--lives -1 " + lv, "--lives \"-1\""},
+        {"--bombs x " + lv, "--bombs \"x\""},
+        {"--bombs 2147483648 " + lv, "2147483648"},
+        {"--lives", "usage"},
+        {"--lives 1 --lives 2 " + lv, "usage"},
+        {"--trace --trace " + lv, "usage"},
+        {lv + " --lives 1", "--lives"},
         {"--builtin 31", "31"},
         {"--builtin 0", "0"},
         {"--builtin x", "x"},

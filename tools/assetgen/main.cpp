@@ -22,6 +22,7 @@
 #include <stdexcept>
 
 #include "editorart.h"
+#include "icons.h"
 #include "pictures.h"
 #include "previews.h"
 #include "shippedskins.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
         save(strip, out + "/editor/Image1.bmp");
         for (const auto& tool : editorart::tools())
             save(editorart::toolPicture(atlas, tool), out + "/editor/tools/" + tool.name + ".bmp");
+        for (const icons::Icon& icon : icons::all(atlas))
+            save(icon.image, out + "/icons/" + icon.program + "-" + QString::number(icon.size) + ".png");
         save(atlas, out + "/doc/atlas.png");
         save(previews::atlasEnlarged(atlas, 4), out + "/doc/atlas-4x.png");
         save(previews::sampleLevel(atlas), out + "/doc/sample-level.png");

@@ -1,6 +1,7 @@
 // tarnholt-replay: plays a level headlessly from a tape of key presses and
 // prints the world's state (see README.md for the contract).
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,8 +23,8 @@ constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
 
 int usage() {
-    std::cerr << "usage: tarnholt-replay [--trace] LEVEL.bmp [TAPE]\n"
-                 "       tarnholt-replay [--trace] --builtin N [TAPE]\n";
+    std::cerr << "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
+                 "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n";
     return 2;
 }
 
@@ -53,13 +54,41 @@ bool parseBuiltinNumber(const std::string& s, std::uint32_t& n) {
     }
     return n >= 1 && n <= 30;
 }
+
+// A counter the game starts with: a decimal number from 0 to 2^31 - 1.
+bool parseCount(const std::string& s, std::int32_t& n) {
+    if (s.empty() || s.size() > 10) return false;
+    std::int64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > INT32_MAX) return false;
+    n = std::int32_t(v);
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool trace = false;
-    if (!args.empty() && args[0] == "--trace") {
-        trace = true;
+    CarriedOver carried;
+    // The options come first, in any order; each at most once.
+    bool livesGiven = false, bombsGiven = false;
+    while (!args.empty() && (args[0] == "--trace" || args[0] == "--lives" || args[0] == "--bombs")) {
+        const std::string option = args[0];
+        args.erase(args.begin());
+        if (option == "--trace") {
+            if (trace) return usage();
+            trace = true;
+            continue;
+        }
+        bool& given = option == "--lives" ? livesGiven : bombsGiven;
+        if (given || args.empty()) return usage();
+        given = true;
+        std::int32_t& count = option == "--lives" ? carried.lives : carried.bombs;
+        if (!parseCount(args[0], count))
+            return badInput(option + " \"" + args[0] + "\" is not a number from 0 to 2147483647");
         args.erase(args.begin());
     }
     bool builtin = false;
@@ -111,9 +140,9 @@ int main(int argc, char** argv) {
         tape = std::move(std::get<std::vector<TapeLine>>(parsed));
     }
 
-    const ReplayResult r = runReplay(world, host, n, tape, trace, [](const std::string& dump) {
-        std::fwrite(dump.data(), 1, dump.size(), stdout);
-    });
+    const ReplayResult r = runReplay(
+        world, host, n, tape, trace,
+        [](const std::string& dump) { std::fwrite(dump.data(), 1, dump.size(), stdout); }, carried);
     std::fflush(stdout);
     return r.won ? 0 : 1;
 }

@@ -4,11 +4,12 @@
 #include "keyslots.h"
 
 ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
-                       bool trace, const std::function<void(const std::string&)>& emit) {
+                       bool trace, const std::function<void(const std::string&)>& emit,
+                       const CarriedOver& carried) {
     ReplayResult r;
-    // As a new game leaves the world.
-    world.lives = 3;
-    world.bombs = 5;
+    // As a new game, or the level before, leaves the world.
+    world.lives = carried.lives;
+    world.bombs = carried.bombs;
     world.blastparity = 0;
     world.animframe = 0;
     world.playeracted = 0;

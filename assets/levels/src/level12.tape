@@ -1,5 +1,31 @@
-R  # go 12 2
+D  # go 4 15
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
 R
+R
+U  # go 12 2
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
 R
 R
 R
@@ -13,50 +39,8 @@ D
 bD  # timed 30 bD U U
 U
 U
-~39
-D  # go 4 15
-D
-D
-L
-L
-L
-L
-L
-L
-L
-D
-D
-D
-D
-D
-D
-D
-D
-D
-D
-L
+~13
 U  # go 41 1
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-U
-R
-R
-R
-R
-R
-R
-R
-R
 R
 R
 R
@@ -91,7 +75,7 @@ D
 bD  # timed 30 bD U U
 U
 U
-~4
+~46
 D  # go 16 19
 D
 D

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Installs the built game into a scratch folder (whose name holds a space),
+# checks the folder, makes and validates the desktop entries, starts the
+# installed game under Xvfb with a configuration folder of its own, waits for
+# the main menu and leaves through "Exit"; then runs the installed Uninstall
+# there and compares its report line by line: the settings key the game
+# wrote, the game, the editor (when built) and the guide are deleted; a
+# second run finds nothing.
+# Usage: xvfb_install.sh <build folder> <work folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  build=$1 work=$2
+  rm -rf "$work"
+  mkdir -p "$work/config" "$work/data"
+  exec timeout -k 5 110 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inner "$build" "$work"
+fi
+
+build=$2 work=$3
+log() { echo "xvfb_install: $*"; }
+fail() { echo "xvfb_install: FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+pid=""
+
+# --- The folder ---------------------------------------------------------------
+cmake --install "$build" --prefix "$work/my games/tarnholt" >"$work/install.log" || fail "cmake --install failed"
+dir=$(realpath "$work/my games/tarnholt")
+for f in Tarnholt7 Uninstall tarnholt-replay desktop-entries; do
+  [ -x "$dir/$f" ] || fail "$f is not an installed program"
+done
+[ -s "$dir/Tarnholt7.hlp" ] || fail "no guide"
+iconv -f UTF-8 -t UTF-8 "$dir/Tarnholt7.hlp" >/dev/null || fail "the guide is not UTF-8 text"
+for d in levels save skins; do
+  [ -d "$dir/$d" ] && [ -w "$dir/$d" ] || fail "no writable folder $d"
+done
+[ -z "$(find "$dir/levels" "$dir/save" -mindepth 1)" ] || fail "levels or save is not empty"
+if [ -d "$build/bin/skins" ]; then
+  for s in "$build"/bin/skins/*.bmp; do
+    [ -e "$s" ] || continue
+    cmp -s "$s" "$dir/skins/$(basename "$s")" || fail "shipped skin $(basename "$s") missing"
+  done
+fi
+"$dir/tarnholt-replay" --builtin 1 >/dev/null && fail "the replay tool won level 1 without a tape"
+[ $? -eq 1 ] || fail "the installed replay tool does not run"
+
+# --- Desktop entries and icons --------------------------------------------------
+editor_installed=""
+[ -x "$dir/cavedraft2" ] && editor_installed=1
+# Without the editor in this build, a stand-in shows that its entry is valid too.
+[ -n "$editor_installed" ] || { printf '#!/bin/sh\n' >"$dir/cavedraft2"; chmod +x "$dir/cavedraft2"; }
+XDG_DATA_HOME="$work/data" "$dir/desktop-entries" >/dev/null || fail "desktop-entries failed"
+[ -n "$editor_installed" ] || rm "$dir/cavedraft2"
+for id in tarnholt7 cavedraft2; do
+  entry="$work/data/applications/$id.desktop"
+  [ -f "$entry" ] || fail "no desktop entry $id"
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $id.desktop"
+  for s in 32 64 128; do
+    icon="$work/data/icons/hicolor/${s}x${s}/apps/$id.png"
+    [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${s}x${s}" ] || fail "icon $icon is not ${s}x${s}"
+  done
+done
+grep -qxF "Exec=\"$dir/Tarnholt7\"" "$work/data/applications/tarnholt7.desktop" || fail "the game's entry does not start the installed game"
+XDG_DATA_HOME="$work/data" "$dir/desktop-entries" --remove >/dev/null
+[ -z "$(find "$work/data" -name '*.desktop' -o -name '*.png')" ] || fail "--remove left entries or icons behind"
+
+# --- The installed game, up to the menu and out through Exit --------------------
+export XDG_CONFIG_HOME="$work/config"
+(cd / && exec "$dir/Tarnholt7") >"$work/game.log" 2>&1 &
+pid=$!
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(xdotool search --name '^Tarnholt$' 2>/dev/null | head -n1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no game window appeared"
+# The title covers the screen in black; on a first start no key skips it.
+# The menu's background picture reaches the bottom right corner.
+menu=""
+for _ in $(seq 1 80); do
+  sleep 0.25
+  import -window root "$work/screen.png"
+  if [ "$(convert "$work/screen.png" -crop 64x64+960+704 +repage -format '%k' info:)" -gt 8 ]; then
+    menu=1
+    break
+  fi
+done
+[ -n "$menu" ] || fail "the title did not give way to the menu"
+log "menu reached"
+# From "New game" down to "Exit", then Enter.
+for _ in $(seq 1 9); do
+  xdotool key Down
+  sleep 0.1
+done
+xdotool key Return
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Exit did not end the game"
+wait "$pid" || fail "the game ended with an error"
+pid=""
+# The game writes its settings key when it closes (once it keeps settings).
+if grep -qi 'Tarnholt' "$work/config/korvelan/HKEY_LOCAL_MACHINE.ini" 2>/dev/null; then
+  key_line="Registration data has been deleted successfully"
+else
+  log "the game wrote no settings key"
+  key_line="Can not find data in system registry"
+fi
+
+# --- The installed uninstaller ----------------------------------------------
+rule() { printf -- '-%.0s' $(seq 1 "$1"); }
+expected() {
+  printf '%s\n' "Uninstalling 'Tarnholt 7.0' " "$(rule 31)" "$1" "$2" "$3" "$4" "" "" "" \
+    "Delete this utility manually" "$(rule 76)" "Press 'ENTER' to exit"
+}
+if [ -n "$editor_installed" ]; then
+  editor_line="Level editor utility has been deleted successfully"
+else
+  editor_line="Can not find file $dir/cavedraft2"
+fi
+(cd / && printf '\n' | "$dir/Uninstall") >"$work/uninstall1.txt" || fail "Uninstall failed"
+expected "$key_line" \
+  "The game 'Tarnholt 7.0' has been deleted successfully" "$editor_line" \
+  "Help file has been deleted successfully" >"$work/expected1.txt"
+diff "$work/expected1.txt" "$work/uninstall1.txt" || fail "the uninstaller's report differs"
+for f in Tarnholt7 cavedraft2 Tarnholt7.hlp; do
+  [ -e "$dir/$f" ] && fail "$f is still there"
+done
+for f in Uninstall levels save skins; do
+  [ -e "$dir/$f" ] || fail "$f was removed"
+done
+(cd / && printf '\n' | "$dir/Uninstall") >"$work/uninstall2.txt" || fail "the second Uninstall failed"
+expected "Can not find data in system registry" "Can not find file $dir/Tarnholt7" \
+  "Can not find file $dir/cavedraft2" "Can not find file $dir/Tarnholt7.hlp" >"$work/expected2.txt"
+diff "$work/expected2.txt" "$work/uninstall2.txt" || fail "the second report differs"
+log "ok"
