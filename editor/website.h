@@ -6,7 +6,7 @@
 namespace website {
 
 inline constexpr const char* address = "https://korvelan.example";
-inline constexpr const char* email = "levels@korvelan.example";
+inline constexpr const char* email = "mail@korvelan.example";
 inline constexpr const char* developerLatin = "Korvelan";
 inline constexpr const char* developerCyrillic = "Корвелан";
 

@@ -141,10 +141,10 @@ TEST_F(EditorLanguage, TheLinksFollowTheLanguage)
     EXPECT_EQ(urls.opened, (QList<QUrl>{
                                QUrl("https://korvelan.example/programs/th_levels_eng.htm"),
                                QUrl("https://korvelan.example/index_eng.htm"),
-                               QUrl("mailto:levels@korvelan.example"),
+                               QUrl("mailto:mail@korvelan.example"),
                                QUrl("https://korvelan.example/programs/th_levels.htm"),
                                QUrl("https://korvelan.example/index.htm"),
-                               QUrl("mailto:levels@korvelan.example"),
+                               QUrl("mailto:mail@korvelan.example"),
                            }));
     EXPECT_TRUE(about.isVisible()) << "the box stays open";
     QTest::mouseClick(about.Button1, Qt::LeftButton);
@@ -160,7 +160,7 @@ TEST_F(EditorLanguage, AboutBoxLayout)
     EXPECT_EQ(about.Button1->geometry(), QRect(136, 184, 75, 25));
     EXPECT_TRUE(about.Button1->isDefault());
     EXPECT_EQ(about.Label7->text(), QStringLiteral("https://korvelan.example"));
-    EXPECT_EQ(about.Label4->text(), QStringLiteral("levels@korvelan.example"));
+    EXPECT_EQ(about.Label4->text(), QStringLiteral("mail@korvelan.example"));
     EXPECT_TRUE(about.Label1->font().bold());
     EXPECT_EQ(about.Label10->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -180,4 +180,20 @@ TEST_F(EditorLanguage, DialogRequestsCarryTheTitlesOfTheLanguage)
     EXPECT_EQ(log.saveRequests[0].filter, filter);
     EXPECT_EQ(log.openRequests[0].title, QStringLiteral("Открытие игрового уровня"));
     EXPECT_EQ(log.openRequests[0].filter, filter);
+}
+
+// DejaVu Sans runs wider than the face the box was laid out for: every text
+// must still fit its label in both languages.
+TEST_F(EditorLanguage, TheAboutBoxTextsFitTheirLabels)
+{
+    Tform2& about = *form->form2;
+    for (bool english : {true, false}) {
+        english ? form->English1Click() : form->Russian1Click();
+        for (QLabel* label : std::initializer_list<QLabel*>{about.Label1, about.Label3, about.Label4, about.Label5, about.Label7, about.Label10})
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString();
+        EXPECT_LE(about.Label2->heightForWidth(about.Label2->width()), about.Label2->height());
+        EXPECT_LE(form->statuslabel->fontMetrics().horizontalAdvance(form->statuslabel->text()),
+                  form->statuslabel->width());
+    }
 }
