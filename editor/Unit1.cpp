@@ -2,32 +2,23 @@
 
 #include <QActionGroup>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolButton>
-#include <algorithm>
-#include <cstring>
 
 #include "Unit2.h"
 #include "assets.h"
 #include "bmpcodec.h"
+#include "editorfield.h"
 #include "editortexts.h"
-#include "files.h"
-#include "levelcheck.h"
-#include "levelfiles.h"
 #include "levelview.h"
 
-namespace {
+using namespace editorfield;
 
-constexpr int fieldWidth = 60;
-constexpr int fieldHeight = 40;
-constexpr int cellSize = 8;
-// The mouse reaches the cells inside the outer ring only.
-constexpr int firstX = 8, lastX = 471, firstY = 8, lastY = 311;
+namespace {
 
 // The interface font: 8 points at 96 dpi, to the nearest pixel.
 QFont interfaceFont()
@@ -177,216 +168,6 @@ QToolButton* TForm1::toolButton(cell::Kind kind) const
 {
     return static_cast<QToolButton*>(toolGroup->button(kind));
 }
-
-// --- Drawing ---
-
-void TForm1::drawTile(std::uint8_t col, std::uint8_t row, int x, int y)
-{
-    QImage& canvas = level->canvas();
-    const int bytes = cellSize * 4;
-    for (int line = 0; line < cellSize; ++line) {
-        const uchar* from = Image1.constScanLine(row * cellSize + line) + col * bytes;
-        std::memcpy(canvas.scanLine(y * cellSize + line) + x * bytes, from, std::size_t(bytes));
-    }
-}
-
-void TForm1::drawitem(std::uint8_t col, std::uint8_t row, std::uint8_t x, std::uint8_t y)
-{
-    drawTile(col, row, x, y);
-    level->update(x * cellSize, y * cellSize, cellSize, cellSize);
-}
-
-void TForm1::fill()
-{
-    // A pixel outside a smaller picture is no colour of the table.
-    const Rgb outside{1, 2, 3};
-    process->show();
-    for (int x = 0; x < fieldWidth; ++x) {
-        for (int y = 0; y < fieldHeight; ++y) {
-            const Tile tile = tileOfColour(level_source.contains(x, y) ? level_source.pixel(x, y) : outside);
-            drawTile(tile.col, tile.row, x, y);
-        }
-        process->setValue(x);
-    }
-    process->setValue(0);
-    process->hide();
-    level->update();
-}
-
-// --- Tools and painting ---
-
-void TForm1::toolClick(const Tool& tool)
-{
-    toolcolor = tool.colour();
-    toolcol = tool.col;
-    toolrow = tool.row;
-}
-
-void TForm1::levelMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
-{
-    mousepressed = true;
-    paintCell(X, Y);
-}
-
-void TForm1::levelMouseMove(Qt::KeyboardModifiers, int X, int Y)
-{
-    if (mousepressed) paintCell(X, Y);
-}
-
-void TForm1::levelMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { mousepressed = false; }
-
-void TForm1::paintCell(int X, int Y)
-{
-    if (X < firstX || X > lastX || Y < firstY || Y > lastY) return;
-    const int x = X / cellSize, y = Y / cellSize;
-    // Cells beyond the edge of a smaller picture cannot be painted: the
-    // picture keeps its size.
-    if (!level_source.contains(x, y)) return;
-    const PixelFormat& format = level_source.format();
-    const Rgb lime = cell::colour(cell::player);
-    if (toolcolor == lime) {
-        // One player at most: the cell it leaves becomes ground.
-        const Tool& groundTool = toolOf(cell::ground);
-        const Rgb groundColour = storedColour(format, groundTool.colour());
-        const int width = std::min(fieldWidth, level_source.width());
-        const int height = std::min(fieldHeight, level_source.height());
-        for (int cx = 0; cx < width; ++cx)
-            for (int cy = 0; cy < height; ++cy)
-                if (level_source.pixel(cx, cy) == lime) {
-                    level_source.setPixel(cx, cy, groundColour);
-                    drawitem(groundTool.col, groundTool.row, std::uint8_t(cx), std::uint8_t(cy));
-                }
-    }
-    drawitem(toolcol, toolrow, std::uint8_t(x), std::uint8_t(y));
-    // The picture holds what its own format can store of the colour.
-    level_source.setPixel(x, y, storedColour(format, toolcolor));
-    setModified(true);
-}
-
-void TForm1::setModified(bool flag)
-{
-    modified = flag;
-    statuslabel->setVisible(flag);
-}
-
-// --- Commands ---
-
-void TForm1::setCaption()
-{
-    const QString caption = QString::fromLatin1(editortext::caption);
-    setWindowTitle(current_level.isEmpty() ? caption : caption + QStringLiteral(" - [") + current_level + QLatin1Char(']'));
-}
-
-void TForm1::Newlevel1Click()
-{
-    if (!mayDropChanges()) return;
-    current_level.clear();
-    setCaption();
-    // The picture keeps its size and pixel format; the template covers its
-    // top-left 60 x 40 pixels.
-    const PixelFormat& format = level_source.format();
-    const Rgb wall = storedColour(format, cell::colour(cell::rwall));
-    const Rgb groundColour = storedColour(format, cell::colour(cell::ground));
-    for (int x = 0; x < fieldWidth; ++x)
-        for (int y = 0; y < fieldHeight; ++y) {
-            if (!level_source.contains(x, y)) continue;
-            const bool ring = x == 0 || y == 0 || x == fieldWidth - 1 || y == fieldHeight - 1;
-            level_source.setPixel(x, y, ring ? wall : groundColour);
-        }
-    fill();
-    setModified(false);
-}
-
-void TForm1::Loadlevel1Click()
-{
-    if (!mayDropChanges()) return;
-    const QString path = dialogs_->openLevel(
-        this, {OpenPictureDialog1.title, levelfiles::dialogFilter(OpenPictureDialog1.filter),
-               levelfiles::startingFolder(D_), QString()});
-    if (path.isEmpty()) return;
-    std::optional<Bitmap> picture = levelfiles::load(path);
-    if (!picture) {
-        dialogs_->message(this, editortext::cannotLoad.pick(english));
-        return;
-    }
-    level_source = std::move(*picture);
-    fill();
-    current_level = path;
-    setCaption();
-    setModified(false);
-}
-
-bool TForm1::levelPasses()
-{
-    const LevelCheck check = checkLevel(level_source);
-    if (!check.passed()) dialogs_->message(this, checkErrorText(check, english));
-    return check.passed();
-}
-
-bool TForm1::writeLevel(const QString& path)
-{
-    if (levelfiles::save(level_source, path)) return true;
-    dialogs_->message(this, editortext::cannotSave.pick(english) + path + QLatin1Char('\''));
-    return false;
-}
-
-bool TForm1::saveLevel()
-{
-    if (!levelPasses() || !writeLevel(current_level)) return false;
-    setModified(false);
-    return true;
-}
-
-bool TForm1::saveLevelAs()
-{
-    if (!levelPasses()) return false;
-    // The dialog starts in the levels folder every time, with the first free name.
-    const QString folder = levelfiles::startingFolder(D_);
-    const QString name = QStringLiteral("level%1").arg(levelfiles::proposedNumber(folder));
-    QString path = dialogs_->saveLevel(
-        this, {SavePictureDialog1.title, levelfiles::dialogFilter(SavePictureDialog1.filter), folder, name});
-    if (path.isEmpty()) return false;
-    path = levelfiles::withDefaultExtension(path);
-    if (!writeLevel(path)) return false;
-    current_level = path;
-    setCaption();
-    setModified(false);
-    return true;
-}
-
-void TForm1::Savelevel1Click() { saveLevel(); }
-
-void TForm1::Savelevelas1Click() { saveLevelAs(); }
-
-// Unsaved changes are never dropped without a word: the user saves them,
-// lets them go, or keeps working.
-bool TForm1::mayDropChanges()
-{
-    if (!modified) return true;
-    namespace tx = editortext;
-    switch (dialogs_->askSaveChanges(this, tx::saveChanges.pick(english), tx::answerSave.pick(english),
-                                     tx::answerDiscard.pick(english), tx::answerCancel.pick(english))) {
-    case EditorDialogs::Answer::Save:
-        return current_level.isEmpty() ? saveLevelAs() : saveLevel();
-    case EditorDialogs::Answer::Discard:
-        return true;
-    case EditorDialogs::Answer::Cancel:
-        break;
-    }
-    return false;
-}
-
-void TForm1::Exit1Click() { close(); }
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    if (mayDropChanges())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void TForm1::N1Click() { Savelevel1->setEnabled(files::fileExists(current_level)); }
 
 void TForm1::N3Click() { form2->exec(); }
 
