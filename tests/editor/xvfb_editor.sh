@@ -23,15 +23,21 @@ fail() {
   exit 1
 }
 
+# The id of the first window whose title matches, waiting up to 10 s.
+window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
 "$work/cavedraft2" >"$work/out.log" 2>&1 &
 pid=$!
 
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --name '^Level editor 2\.0$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
+wid=$(window '^Level editor 2\.0$')
 [ -n "$wid" ] || fail "no editor window appeared"
 sleep 0.5   # the start-up redraw runs 100 ms after the window is created
 
@@ -60,13 +66,7 @@ import -window "$wid" "$work/painted.png"
 xdotool mousemove "$((left + 20))" "$((Y + menubar / 2))" click 1
 sleep 0.4
 xdotool key Down Down Down Return
-dialog=""
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --name '^Save game level$' 2>/dev/null | head -n1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "the save dialog did not open"
+[ -n "$(window '^Save game level$')" ] || fail "the save dialog did not open"
 sleep 0.5
 xdotool key Return               # the proposed name, level1
 for _ in $(seq 1 50); do
