@@ -159,6 +159,8 @@ void TForm1::FormCreate()
 {
     english = 1;
     modified = false;
+    // The player button is down, so its colour is the tool's from the start,
+    // not only from the start-up redraw on.
     toolClick(toolOf(cell::player));
     setCaption();
     setlanguage();

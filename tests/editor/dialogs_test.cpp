@@ -1,6 +1,7 @@
 // Qt's own dialogs as the editor sets them up, inspected while they are open.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,7 +26,7 @@ void whenOpen(std::function<void(QWidget*)> inspect)
 
 }  // namespace
 
-TEST(EditorQtDialogs, TheSaveDialogProposesTheNameAddsBmpAndAsksBeforeReplacing)
+TEST(EditorQtDialogs, TheSaveDialogProposesTheNameAndAddsBmp)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
@@ -46,6 +47,36 @@ TEST(EditorQtDialogs, TheSaveDialogProposesTheNameAddsBmpAndAsksBeforeReplacing)
         nullptr, {QStringLiteral("Save game level"),
                   QStringLiteral("Levels for Tarnholt (level*.bmp);;All files (*.*)"), folder, QStringLiteral("level3")});
     EXPECT_EQ(chosen, folder + QStringLiteral("level3.bmp"));
+}
+
+TEST(EditorQtDialogs, ReplacingAnExistingFileIsAskedFirst)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QFile existing(folder + QStringLiteral("level1.bmp"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtEditorDialogs dialogs;
+    QString asked;
+    whenOpen([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        // The question opens inside accept(); it is answered No, and the
+        // dialog stays open until it is cancelled.
+        whenOpen([&](QWidget* q) {
+            auto* box = qobject_cast<QMessageBox*>(q);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QMetaObject::invokeMethod(d, "accept");
+        EXPECT_TRUE(d->isVisible());
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    const QString chosen = dialogs.saveLevel(
+        nullptr, {QStringLiteral("Save game level"), QStringLiteral("All files (*.*)"), folder, QStringLiteral("level1")});
+    EXPECT_TRUE(asked.contains(QStringLiteral("level1.bmp"))) << asked.toStdString();
+    EXPECT_TRUE(chosen.isEmpty());
 }
 
 TEST(EditorQtDialogs, TheOpenDialogWantsAnExistingFileAndCancelGivesNothing)
