@@ -84,8 +84,7 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    form2 = new Tform2(this, [this] { return english != 0; });
-    form2->setFont(interfaceFont());
+    form2 = new Tform2(this, interfaceFont(), [this] { return english != 0; });
 
     level_source = newLevelBitmap();
     FormCreate();
@@ -153,6 +152,8 @@ void TForm1::buildMenus()
     English1->setChecked(true);
 
     N3 = menuBar()->addAction(QString(), this, [this] { N3Click(); });
+    // The pop-ups are windows of their own: the window's font does not reach them.
+    for (QMenu* menu : {N1, Language1}) menu->setFont(interfaceFont());
 }
 
 void TForm1::FormCreate()

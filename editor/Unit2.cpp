@@ -24,8 +24,10 @@ QColor maroon() { return QColor(128, 0, 0); }
 
 }  // namespace
 
-Tform2::Tform2(QWidget* parent, std::function<bool()> english) : QDialog(parent), english_(std::move(english))
+Tform2::Tform2(QWidget* parent, const QFont& font, std::function<bool()> english)
+    : QDialog(parent), english_(std::move(english))
 {
+    setFont(font);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(344, 213);
     setWindowTitle(QString::fromLatin1(editortext::aboutFirstCaption));
@@ -34,7 +36,7 @@ Tform2::Tform2(QWidget* parent, std::function<bool()> english) : QDialog(parent)
     Label1 = new QLabel(QString::fromLatin1(editortext::aboutTitleLine), this);
     Label1->setGeometry(18, 8, 313, 25);
     Label1->setAlignment(Qt::AlignCenter);
-    QFont titleFont = font();
+    QFont titleFont = font;
     titleFont.setBold(true);
     titleFont.setPixelSize(21);
     Label1->setFont(titleFont);

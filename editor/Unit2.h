@@ -14,7 +14,7 @@ class LinkLabel;
 class Tform2 : public QDialog {
 public:
     // english tells the language the links open their pages in.
-    Tform2(QWidget* parent, std::function<bool()> english);
+    Tform2(QWidget* parent, const QFont& font, std::function<bool()> english);
 
     QFrame* Bevel3;
     QLabel* Label1;

@@ -2,10 +2,12 @@
 // player rule, the modified flag and New level.
 #include <QFont>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "Unit2.h"
 #include "bmpcodec.h"
 #include "editorfixture.h"
 #include "levelview.h"
@@ -46,8 +48,13 @@ TEST_F(EditorPainting, WindowLayout)
     EXPECT_EQ(form->statuslabel->geometry(), QRect(496, 312, 78, 13));
     EXPECT_EQ(form->process->geometry(), QRect(496, 268, 78, 29));
     EXPECT_EQ(form->process->maximum(), 60);
-    EXPECT_EQ(form->font().family(), QStringLiteral("DejaVu Sans"));
+    // The menus and the About box are windows of their own: the font reaches them too.
+    for (QWidget* w : std::initializer_list<QWidget*>{form.get(), form->N1, form->Language1, form->menuBar(),
+                                                      form->form2, form->form2->Label2})
+        EXPECT_EQ(w->font().family(), QStringLiteral("DejaVu Sans")) << w->metaObject()->className();
     EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(form->N1->font().pixelSize(), 11);
+    EXPECT_EQ(form->form2->Label1->font().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Level editor 2.0"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
