@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
@@ -141,14 +141,10 @@ void TForm1::buildMenus()
     Savelevel1->setEnabled(false);
 
     Language1 = menuBar()->addMenu(QString());
-    languageGroup = new QActionGroup(this);
-    languageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    // Check marks, not radio dots; the handlers keep exactly one set.
     English1 = Language1->addAction(QString(), this, [this] { English1Click(); });
     Russian1 = Language1->addAction(QString(), this, [this] { Russian1Click(); });
-    for (QAction* item : {English1, Russian1}) {
-        item->setCheckable(true);
-        languageGroup->addAction(item);
-    }
+    for (QAction* item : {English1, Russian1}) item->setCheckable(true);
     English1->setChecked(true);
 
     N3 = menuBar()->addAction(QString(), this, [this] { N3Click(); });
@@ -183,22 +179,24 @@ void TForm1::Timer1Timer()
 
 // --- Language ---
 
+// A click on the item that carries the mark changes nothing (Qt's own
+// toggle of the mark is undone).
 void TForm1::English1Click()
 {
-    if (english) return;
+    const bool change = !english;
     english = 1;
     English1->setChecked(true);
     Russian1->setChecked(false);
-    setlanguage();
+    if (change) setlanguage();
 }
 
 void TForm1::Russian1Click()
 {
-    if (!english) return;
+    const bool change = english;
     english = 0;
     English1->setChecked(false);
     Russian1->setChecked(true);
-    setlanguage();
+    if (change) setlanguage();
 }
 
 void TForm1::setlanguage()

@@ -13,7 +13,6 @@
 #include "tooltable.h"
 
 class QAction;
-class QActionGroup;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -65,7 +64,6 @@ public:
     QAction* Savelevelas1;
     QAction* Exit1;
     QMenu* Language1;
-    QActionGroup* languageGroup;
     QAction* English1;
     QAction* Russian1;
     QAction* N3;
