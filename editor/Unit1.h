@@ -83,6 +83,7 @@ public:
     std::uint8_t english = 1;
 
     // --- Methods and handlers. ---
+    // Copies tile (col, row) of Image1 onto cell (x, y) of the level picture.
     void drawitem(std::uint8_t col, std::uint8_t row, std::uint8_t x, std::uint8_t y);
     void fill();
     void toolClick(const Tool& tool);
@@ -112,7 +113,6 @@ private:
     void buildTools(QWidget* client);
     void buildMenus();
     void paintCell(int X, int Y);
-    void drawTile(std::uint8_t col, std::uint8_t row, int x, int y);
     void setModified(bool flag);
     void setCaption();
     bool saveLevel();

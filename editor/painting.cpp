@@ -12,7 +12,9 @@
 
 using namespace editorfield;
 
-void TForm1::drawTile(std::uint8_t col, std::uint8_t row, int x, int y)
+// Only the picture changes here: the caller repaints what it has changed, a
+// whole redraw once at its end, a painting step in one rectangle.
+void TForm1::drawitem(std::uint8_t col, std::uint8_t row, std::uint8_t x, std::uint8_t y)
 {
     QImage& canvas = level->canvas();
     const int bytes = cellSize * 4;
@@ -20,12 +22,6 @@ void TForm1::drawTile(std::uint8_t col, std::uint8_t row, int x, int y)
         const uchar* from = Image1.constScanLine(row * cellSize + line) + col * bytes;
         std::memcpy(canvas.scanLine(y * cellSize + line) + x * bytes, from, std::size_t(bytes));
     }
-}
-
-void TForm1::drawitem(std::uint8_t col, std::uint8_t row, std::uint8_t x, std::uint8_t y)
-{
-    drawTile(col, row, x, y);
-    level->update(x * cellSize, y * cellSize, cellSize, cellSize);
 }
 
 void TForm1::fill()
@@ -39,7 +35,7 @@ void TForm1::fill()
     for (int x = 0; x < fieldWidth; ++x) {
         for (int y = 0; y < fieldHeight; ++y) {
             const Tile tile = tileOfColour(level_source.contains(x, y) ? level_source.pixel(x, y) : outside);
-            drawTile(tile.col, tile.row, x, y);
+            drawitem(tile.col, tile.row, std::uint8_t(x), std::uint8_t(y));
         }
         process->setValue(x);
     }
@@ -80,6 +76,9 @@ void TForm1::paintCell(int X, int Y)
     if (!level_source.contains(x, y)) return;
     const PixelFormat& format = level_source.format();
     const Rgb lime = cell::colour(cell::player);
+    // One repaint for the whole step: during a drag the old player stands
+    // next to the new one, and one rectangle reaches the screen faster than two.
+    QRect changed(x * cellSize, y * cellSize, cellSize, cellSize);
     if (toolcolor == lime) {
         // One player at most: the cell it leaves becomes ground.
         const Tool& groundTool = toolOf(cell::ground);
@@ -91,9 +90,11 @@ void TForm1::paintCell(int X, int Y)
                 if (level_source.pixel(cx, cy) == lime) {
                     level_source.setPixel(cx, cy, groundColour);
                     drawitem(groundTool.col, groundTool.row, std::uint8_t(cx), std::uint8_t(cy));
+                    changed |= QRect(cx * cellSize, cy * cellSize, cellSize, cellSize);
                 }
     }
     drawitem(toolcol, toolrow, std::uint8_t(x), std::uint8_t(y));
+    level->update(changed);
     // The picture holds what its own format can store of the colour.
     level_source.setPixel(x, y, storedColour(format, toolcolor));
     setModified(true);
