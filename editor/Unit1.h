@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+
+#include "bitmap.h"
+#include "editordialogs.h"
+#include "rgb.h"
+#include "tooltable.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolButton;
+class LevelView;
+class Tform2;
+
+// A file dialog's language-dependent settings.
+struct PictureDialog {
+    QString title;
+    QString filter;   // "Description|pattern|..." as the language gives it
+};
+
+// The level editor's main window: one level, enlarged, painted with the
+// mouse through twelve tools, checked, loaded and saved as a BMP file.
+class TForm1 : public QMainWindow {
+public:
+    // D is the program folder with its final '/'; dialogs answers the file
+    // dialogs and message boxes (Qt's own when null).
+    explicit TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs = nullptr,
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- Elements of the window. ---
+    LevelView* level;
+    QImage Image1;   // the 48 x 16 strip of 8 x 8 miniature tiles
+    QToolButton* player;
+    QToolButton* life;
+    QToolButton* diamond;
+    QToolButton* stone;
+    QToolButton* bomb;
+    QToolButton* box;
+    QToolButton* rwall;
+    QToolButton* fwall;
+    QToolButton* yenemy;
+    QToolButton* oenemy;
+    QToolButton* empty;
+    QToolButton* ground;
+    QButtonGroup* toolGroup;
+    QFrame* Bevel1;
+    QProgressBar* process;
+    QLabel* statuslabel;
+    QMenu* N1;
+    QAction* Newlevel1;
+    QAction* Loadlevel1;
+    QAction* Savelevel1;
+    QAction* Savelevelas1;
+    QAction* Exit1;
+    QMenu* Language1;
+    QAction* English1;
+    QAction* Russian1;
+    QAction* N3;
+    QTimer Timer1;
+    PictureDialog SavePictureDialog1;
+    PictureDialog OpenPictureDialog1;
+    Tform2* form2;
+
+    // --- Fields of the form. ---
+    Bitmap level_source;
+    Rgb toolcolor;
+    std::uint8_t toolcol = 0;
+    std::uint8_t toolrow = 0;
+    bool mousepressed = false;
+    bool modified = false;
+    QString current_level;
+    std::uint8_t english = 1;
+
+    // --- Methods and handlers. ---
+    // Copies tile (col, row) of Image1 onto cell (x, y) of the level picture.
+    void drawitem(std::uint8_t col, std::uint8_t row, std::uint8_t x, std::uint8_t y);
+    void fill();
+    void toolClick(const Tool& tool);
+    QToolButton* toolButton(cell::Kind kind) const;
+    void levelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void levelMouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+    void levelMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void Newlevel1Click();
+    void Loadlevel1Click();
+    void Savelevel1Click();
+    void Savelevelas1Click();
+    void Exit1Click();
+    void N1Click();
+    void N3Click();
+    void English1Click();
+    void Russian1Click();
+    void Timer1Timer();
+    void setlanguage();
+
+    QString programFolder() const { return D_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildTools(QWidget* client);
+    void buildMenus();
+    void paintCell(int X, int Y);
+    void setModified(bool flag);
+    void setCaption();
+    bool saveLevel();
+    bool saveLevelAs();
+    bool writeLevel(const QString& path);
+    bool levelPasses();
+    bool mayDropChanges();
+
+    QString D_;
+    std::unique_ptr<EditorDialogs> dialogs_;
+};
