@@ -121,11 +121,15 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole)
     small.rlim_cur = 4096;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // A large content fails while it is written, a small one (held in the
+    // file's buffer) only when it is flushed.
     const bool written = files::writeFile(path(QStringLiteral("game.hvk")), QByteArray(100000, 'n'));
+    const bool smallWritten = files::writeFile(path(QStringLiteral("game.hvk")), QByteArray(9000, 's'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
+    EXPECT_FALSE(smallWritten);
     EXPECT_EQ(contentOf(QStringLiteral("game.hvk")), "old content");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"game.hvk"}));
 }
