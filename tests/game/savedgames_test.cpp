@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <csignal>
 #include <sys/resource.h>
 #include <tuple>
 
 #include "cellkind.h"
+#include "dump.h"
 #include "filelist.h"
 #include "formfixture.h"
 #include "savedgame.h"
@@ -380,6 +382,52 @@ TEST_F(SavedGames, TheGaugeRunsFrom1To240WhileTheCaptionShows)
     EXPECT_EQ(values[239], 240);
     EXPECT_EQ(values[240], 0);
     EXPECT_EQ(form().MessagePanel->gauge->value(), 0);
+}
+
+// The parts of a state dump that a saved game carries: everything but the
+// animation frame, the blast parity, the camera, the message and the tiles,
+// which start afresh with the level start.
+std::string savedParts(const std::string& dump)
+{
+    std::istringstream in(dump);
+    std::string out, line;
+    bool tiles = false;
+    while (std::getline(in, line)) {
+        if (line == "tiles")
+            tiles = true;
+        if (line == "end")
+            tiles = false;
+        const std::string key = line.substr(0, line.find(' '));
+        if (tiles || key == "animframe" || key == "blastparity" || key == "camera" || key == "message")
+            continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
+TEST_F(SavedGames, TheReplayToolContinuesASavedGameFromTheSameState)
+{
+    playOn();
+    f.key(Qt::Key_Down);
+    f.key(Qt::Key_T);
+    ticks(1);
+    // The state as the game holds it when it saves (a cell's motion counts
+    // only for the kinds that move).
+    World held = world();
+    for (std::size_t i = 0; i < held.kindlayer.size(); ++i)
+        if (!kindHasMotion(held.kindlayer[i]))
+            held.motionlayer[i] = 0;
+    const std::string expected = formatDump(held, RecordingHost(), 0);
+    saveAs(QStringLiteral("for the tool"));
+
+    QProcess tool;
+    tool.start(QStringLiteral(REPLAY_BIN), {QStringLiteral("--saved"), savePath(QStringLiteral("for the tool.hvk"))});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    const std::string dump = tool.readAllStandardOutput().toStdString();
+    ASSERT_NE(savedParts(dump), "");
+    EXPECT_EQ(savedParts(dump), savedParts(expected));
+    EXPECT_NE(dump.find("\nblast1\n"), std::string::npos);
 }
 
 }  // namespace

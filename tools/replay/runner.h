@@ -21,3 +21,9 @@ struct ReplayResult {
 // has ended the run (its line's tick never ran).
 ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
                        bool trace, const std::function<void(const std::string&)>& emit);
+
+// The same for a world the caller has prepared, as loading a saved game
+// leaves it before its level start: the counters, the layers and templevel
+// are kept (restoring is set), and level n starts from them.
+ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+                         bool trace, const std::function<void(const std::string&)>& emit);
