@@ -1,0 +1,122 @@
+// The skins panel in the real window: applying a skin redraws the status bar,
+// Timer3 moves the preview, Left stops it, and a preview that cannot be
+// loaded is reported in a message box.
+
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "bmpcodec.h"
+#include "filelist.h"
+#include "formfixture.h"
+
+namespace {
+
+// The built-in atlas with every colour inverted: a skin that looks different everywhere.
+QImage invertedSkin(const QImage& native)
+{
+    QImage skin = native.convertToFormat(QImage::Format_RGB32);
+    skin.invertPixels();
+    return skin;
+}
+
+void writeSkin(const QString& path, const QImage& picture)
+{
+    Bitmap b(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            b.setPixel(x, y, Rgb{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
+        }
+    ASSERT_TRUE(writeBmpFile(b, path.toStdString()));
+}
+
+class WindowSkins : public ::testing::Test {
+protected:
+    WindowSkins()
+    {
+        f.key(Qt::Key_Space);   // skips the title
+    }
+    TForm1& form() { return f.form(); }
+    QString skinFile(const QString& name) { return f.folder() + QStringLiteral("skins/") + name; }
+    void openSkins()
+    {
+        for (int i = 0; i < 7; ++i)
+            f.key(Qt::Key_Down);
+        ASSERT_EQ(form().menus().menu_item(), 7);
+        f.key(Qt::Key_Return);
+        ASSERT_TRUE(form().menus().panel(MenuPanel::skinsbevel)->isVisible());
+    }
+    FileList* list() { return form().menus().skinsmenu1(); }
+
+    FormFixture f;
+};
+
+TEST_F(WindowSkins, ApplyingASkinRedrawsTheStatusBarAndLastsIntoTheGame)
+{
+    const QImage inverted = invertedSkin(form().nativeskin);
+    writeSkin(skinFile(QStringLiteral("contrast.bmp")), inverted);
+    const QImage barBefore = form().TopPanel->topimage->image();
+    openSkins();
+    list()->selectEntry(1);
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(form().world.phase, phase_notice);
+    EXPECT_EQ(form().MessagePanel->messageLabel->text(), QStringLiteral("The skin contrast.bmp has been loaded"));
+    EXPECT_EQ(form().skinpath, skinFile(QStringLiteral("contrast.bmp")));
+    EXPECT_EQ(form().skin, inverted);
+    const QImage barAfter = form().TopPanel->topimage->image();
+    EXPECT_NE(barAfter, barBefore);
+    EXPECT_EQ(barAfter.pixel(40, 17), inverted.pixel(5 * 30 + 10, 3 * 30 + 17));
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(form().world.phase, phase_menu);
+    EXPECT_TRUE(form().menus().panel(MenuPanel::skinsbevel)->isVisible());
+
+    // Back to the main menu and into a game: the field is drawn with the new skin.
+    f.key(Qt::Key_Left);
+    f.setBuiltinLevel(1, levelFromRows({"", "", "..@.*"}));
+    for (int i = 0; i < 7; ++i)
+        f.key(Qt::Key_Up);
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Return);
+    ASSERT_EQ(form().world.phase, phase_play);
+    EXPECT_EQ(form().gamefield->picture().pixel(2 * 30 + 15, 2 * 30 + 15), inverted.pixel(15, 15));
+}
+
+TEST_F(WindowSkins, Timer3MovesThePreviewAndLeftStopsIt)
+{
+    openSkins();
+    EXPECT_TRUE(form().Timer3.isActive());
+    for (int t = 0; t < 30; ++t) {
+        form().Timer3Timer();
+        EXPECT_GE(form().anim_step, 1);
+        EXPECT_LE(form().anim_step, 12);
+    }
+    // After 30 ticks from 0 the preview shows frame 5: the player's facing 1.
+    const QImage shown = form().menus().skinpreview()->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(240, 60));
+    EXPECT_EQ(shown.pixel(15, 15), form().skin.pixel(1 * 30 + 15, 15));
+    EXPECT_EQ(shown.pixel(4 * 30 + 15, 15), form().skin.pixel(5 * 30 + 15, 2 * 30 + 15));
+    f.key(Qt::Key_Left);
+    EXPECT_FALSE(form().Timer3.isActive());
+    EXPECT_EQ(form().anim_step, 0);
+}
+
+TEST_F(WindowSkins, APreviewThatCannotBeLoadedShowsTheLoadersErrorAndMovesOn)
+{
+    QFile bad(skinFile(QStringLiteral("broken.bmp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("BM broken");
+    bad.close();
+    openSkins();
+    list()->selectEntry(1);
+    f.key(Qt::Key_Up);     // the list moves to the default entry...
+    f.key(Qt::Key_Down);   // ...and back, which previews broken.bmp
+    QList<QMessageBox*> boxes = form().findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("broken.bmp")));
+    EXPECT_TRUE(boxes[0]->isVisible());
+    EXPECT_TRUE(form().Timer3.isActive());
+    boxes[0]->close();
+}
+
+}  // namespace
