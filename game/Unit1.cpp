@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QWindow>
+#include <iostream>
 
 #include "bmpcodec.h"
 #include "files.h"
@@ -94,13 +95,14 @@ void TForm1::FormCreate()
     menus_->layout(W_, H_);
     // 7. Message panel, centred.
     MessagePanel->move((W_ - 426) / 2, (H_ - 36) / 2);
-    // 8. Settings: the defaults until the settings store reads them. Without a
-    // store every start counts as a later one (the title can be skipped).
-    world.phase = phase_title;
-    keybindings = keyslot::defaults;
-    english_ = 1;
-    skin = nativeskin;
-    skinpath = QStringLiteral("<none>");
+    // 8. Settings: a first start (no settings key yet) plays the whole title.
+    registry = std::make_unique<SettingsKey>(settingsLocation_);
+    world.phase = registry->openAtStartup() ? phase_title_first : phase_title;
+    const GameSettings stored = registry->read();
+    keybindings = stored.keybindings;
+    english_ = stored.english;
+    skinpath = stored.skinpath;
+    skin = startupSkin(skinpath, nativeskin);
     // 9. Status bar.
     TopPanel->resize(W_, 30);
     TopPanel->topimage->resize(TopPanel->width(), 30);
@@ -159,8 +161,10 @@ void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
         showPointer();
         return;
     }
-    if (key == 0)
-        return;   // a key without a code matches nothing below
+    // A key without a code matches nothing below; in the menu it still ends a
+    // key capture.
+    if (key == 0 && phase != phase_menu && phase != phase_menu_game)
+        return;
     if (phase == phase_notice_game && key == vkEnter) {
         hideMessage();
         phase = phase_menu_game;
@@ -368,8 +372,20 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();   // only the program's own exit may close the window
         return;
     }
+    FormClose();
     showPointer();
     event->accept();
+}
+
+// Writes the settings back, once; the program ends whether or not that works.
+void TForm1::FormClose()
+{
+    if (!registry)
+        return;
+    if (!registry->writeAtClose({keybindings, english_, skinpath}))
+        std::cerr << "Tarnholt: the settings could not be saved to "
+                  << QFile::encodeName(registry->storeFile()).toStdString() << '\n';
+    registry.reset();
 }
 
 void TForm1::showPointer()

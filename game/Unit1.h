@@ -15,6 +15,7 @@
 #include "menuscreen.h"
 #include "messagepanel.h"
 #include "picturewidget.h"
+#include "settingskey.h"
 #include "statusbar.h"
 #include "titlepanel.h"
 #include "world.h"
@@ -25,10 +26,10 @@
 // messages, the simulation timer, the camera) and owns the menu screen.
 class TForm1 : public QWidget, public WorldHost, public MenuHost {
 public:
-    // D is the program folder with its final '/'; width x height the screen.
-    // settingsLocation is where the settings live (unused until the store exists).
-    TForm1(QString programFolder, int width, int height, QString settingsLocation = {},
-           QWidget* parent = nullptr);
+    // D is the program folder with its final '/'; width x height the screen;
+    // settingsLocation the settings store's file (SettingsStore::defaultFile()
+    // for the program, a file of their own for tests).
+    TForm1(QString programFolder, int width, int height, QString settingsLocation, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // --- Elements of the window. ---
@@ -76,6 +77,7 @@ public:
     QString programFolder() const override { return D_; }
     std::uint8_t english() const override { return english_; }
     void setEnglish(std::uint8_t flag) override { english_ = flag; }
+    KeyBindings& bindings() override { return keybindings; }
     void startNewGame(bool internalLevels) override;
     void backToGame() override;
     void terminateGame() override;
@@ -113,6 +115,7 @@ protected:
 
 private:
     void FormCreate();
+    void FormClose();
     void playKeys(int key, bool shift, bool ctrl, bool alt);
     void pauseKeys(int key);
     void nextLevel();
@@ -132,6 +135,7 @@ private:
     int W_;
     int H_;
     QString settingsLocation_;
+    std::unique_ptr<SettingsKey> registry;   // open from start-up until the close writes it
     bool pointerShown_ = true;
     std::uint8_t english_ = 1;   // 1 English, 0 Russian
     std::unique_ptr<MenuScreen> menus_;

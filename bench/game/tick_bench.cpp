@@ -10,7 +10,10 @@ namespace {
 struct Game {
     explicit Game(std::uint32_t level)
     {
-        form = std::make_unique<TForm1>(dir.path() + QStringLiteral("/"), 1920, 1080);
+        // A later start: the settings key is there, so the title can be skipped.
+        const QString settings = dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+        SettingsStore(settings).openKey(SettingsKey::path, true);
+        form = std::make_unique<TForm1>(dir.path() + QStringLiteral("/"), 1920, 1080, settings);
         form->show();
         form->FormKeyDown(32, false, false, false);   // skip the title
         form->startNewGame(true);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "keycapture.h"
 #include "phase.h"
 
 // What the menus need from the game window (TForm1). The window owns the
@@ -46,6 +47,11 @@ public:
     // setLevelLabelLanguage(flag) below. The window keeps the flag for the
     // settings it writes on close.
     virtual void setEnglish(std::uint8_t flag) = 0;
+
+    // The twelve key bindings in slot order (up .. exit), kept by the window
+    // and written with the settings on close. Key capture in the Controls
+    // panel binds the captured key here and clears a slot that held it.
+    virtual KeyBindings& bindings() = 0;
 
     // ---- commands that touch the game -----------------------------------
 

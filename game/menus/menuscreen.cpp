@@ -10,6 +10,7 @@
 
 #include "filelist.h"
 #include "files.h"
+#include "keycapture.h"
 #include "keynames.h"
 #include "language.h"
 #include "menucolours.h"
@@ -311,15 +312,18 @@ void MenuScreen::set_hotkey(std::uint8_t id, std::uint8_t key, int mode)
 {
     if (!menunav::isValueBox(id))
         return;
-    if (mode == 0) {
-        // Capture ends after one key; storing the key in the bindings comes
-        // with the settings, and until then the box keeps naming the old key.
-        ShowMenu(MenuPanel::none, false, static_cast<std::uint8_t>(id - 40), id);
-        return;
-    }
     const int slot = id - 80;
-    if (auto name = slotKeyName(key, slot == 4 || slot == 5))
+    if (mode == 0) {
+        for (int cleared : captureKey(host_.bindings(), slot, key).cleared)
+            keyValues_[static_cast<std::size_t>(cleared)]->setText(QString::fromLatin1(noKeyName));
+    }
+    // A captured key without a code (one the game cannot tell) names nothing:
+    // "<none>" would claim the slot had been cleared.
+    if (auto name = bindingCaption(slot, key); name && (mode == 1 || key != 0))
         keyValues_[static_cast<std::size_t>(slot)]->setText(QString::fromStdString(*name));
+    // Capture ends after one key, whatever the key did.
+    if (mode == 0)
+        ShowMenu(MenuPanel::none, false, static_cast<std::uint8_t>(id - 40), id);
 }
 
 void MenuScreen::rereadLoadList()

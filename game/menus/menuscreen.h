@@ -114,12 +114,13 @@ public:
     // the host's language flag.
     void setlanguage(std::uint8_t flag);
 
-    // Key names of the Controls panel. id is a value box id 80..91, key a
-    // virtual-key code; mode 1 shows the key's name (display only: "<none>"
-    // for 0, a caption without a name for the slot's kind is left as it is).
-    // Mode 0 is key capture, run by keyDown: for now it only ends the capture
-    // and moves the highlight back to the action line (binding the key comes
-    // with the settings work).
+    // Key names and key capture of the Controls panel. id is a value box id
+    // 80..91 (slot id - 80), key a virtual-key code. Mode 1 only shows the
+    // key's name ("<none>" for 0; a code without a name for the slot's kind
+    // leaves the caption as it is). Mode 0 is key capture, run by keyDown:
+    // the key is bound to the slot in host.bindings() if the slot accepts it
+    // (captureKey), a slot that gave it up shows "<none>", and the highlight
+    // moves back to the action line id - 40 whatever the key was.
     void set_hotkey(std::uint8_t id, std::uint8_t key, int mode);
 
     // Re-read the saved-games folder into loadmenu / savemenu2 (emptied when

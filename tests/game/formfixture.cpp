@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "cellkind.h"
+#include "settingskey.h"
 
 Bitmap levelFromRows(std::initializer_list<const char*> rows)
 {
@@ -22,10 +23,28 @@ Bitmap levelFromRows(std::initializer_list<const char*> rows)
     return level;
 }
 
-FormFixture::FormFixture(int width, int height)
+QString laterStartSettings(const QString& folder)
 {
-    D = dir_.path() + QStringLiteral("/");
-    form_ = std::make_unique<TForm1>(D, width, height);
+    const QString file = folder + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+    SettingsStore store(file);
+    EXPECT_TRUE(store.openKey(SettingsKey::path, true));
+    EXPECT_TRUE(store.closeKey());
+    return file;
+}
+
+FormFixture::FormFixture(int width, int height, QString settingsFile)
+    : D(dir_.path() + QStringLiteral("/")),
+      settingsFile_(settingsFile.isEmpty() ? laterStartSettings(settingsDir_.path()) : std::move(settingsFile)),
+      width_(width),
+      height_(height)
+{
+    restart();
+}
+
+void FormFixture::restart()
+{
+    form_.reset();
+    form_ = std::make_unique<TForm1>(D, width_, height_, settingsFile_);
     form_->builtinLevelSource = [this](std::uint32_t n) -> const Bitmap* {
         auto it = levels_.find(n);
         return it == levels_.end() ? nullptr : &it->second;

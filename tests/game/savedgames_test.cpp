@@ -188,12 +188,14 @@ TEST_F(SavedGames, LoadingGivesBackTheWorldAsItWasSaved)
     EXPECT_EQ(world().restoring, 0);
 
     // After a restart of the program the same file gives the same world.
-    TForm1 again(f.folder(), 1024, 768);
-    again.show();
-    again.FormKeyDown(32, false, false, false);   // skips the title
-    again.loadsavegame(savePath(QStringLiteral("snap.hvk")), 1);
-    EXPECT_EQ(again.world.phase, phase_play);
-    EXPECT_EQ(Snapshot(again.world), saved);
+    f.restart();
+    f.key(Qt::Key_Space);   // skips the title
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        f.key(k);           // "Load game"
+    ASSERT_EQ(form().menus().menu_item(), 20);
+    f.key(Qt::Key_Return);  // the only entry
+    expectPlaying();
+    EXPECT_EQ(Snapshot(world()), saved);
 }
 
 TEST_F(SavedGames, AFileWithLineFeedsBetweenItsValuesStillLoads)

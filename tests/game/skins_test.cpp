@@ -119,4 +119,33 @@ TEST_F(WindowSkins, APreviewThatCannotBeLoadedShowsTheLoadersErrorAndMovesOn)
     boxes[0]->close();
 }
 
+// The skin applied is the one in use at the next start; a damaged file
+// applied afterwards changes nothing that is kept.
+TEST_F(WindowSkins, TheAppliedSkinIsInUseAfterARestart)
+{
+    const QImage inverted = invertedSkin(form().nativeskin);
+    writeSkin(skinFile(QStringLiteral("contrast.bmp")), inverted);
+    QFile bad(skinFile(QStringLiteral("bad.bmp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("BM");
+    bad.close();
+    openSkins();
+    list()->selectEntry(2);   // contrast.bmp
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Return);
+    list()->selectEntry(1);   // bad.bmp
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(form().MessagePanel->messageLabel->text(), QStringLiteral("The skin bad.bmp is corrupt"));
+    f.key(Qt::Key_Return);
+    form().exitProgram();
+
+    f.restart();
+    EXPECT_EQ(form().skinpath, skinFile(QStringLiteral("contrast.bmp")));
+    EXPECT_EQ(form().skin, inverted);
+    EXPECT_EQ(form().TopPanel->topimage->image().pixel(40, 17), inverted.pixel(5 * 30 + 10, 3 * 30 + 17));
+    f.key(Qt::Key_Space);
+    openSkins();
+    EXPECT_EQ(list()->selectedText(), QStringLiteral("contrast.bmp"));
+}
+
 }  // namespace

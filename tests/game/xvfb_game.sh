@@ -2,7 +2,8 @@
 # Starts the real game under Xvfb (1024 x 768): skips the title, starts a new
 # game with Enter, Right, Enter, plays a few moves, checks a screenshot for the
 # field and the status bar, checks that a close request from outside is
-# refused, and leaves with the quick-exit key.
+# refused, and leaves with the quick-exit key. Its settings live in a
+# configuration folder of its own, holding the settings key already.
 # Usage: xvfb_game.sh <Tarnholt7> <xclose> <work folder>
 set -euo pipefail
 
@@ -15,24 +16,11 @@ if [ "${1:-}" != "--inner" ]; then
 fi
 
 work=$2 xclose=$3
-log() { echo "xvfb_game: $*"; }
-fail() { echo "xvfb_game: FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+export XDG_CONFIG_HOME="$work/config"
+. "$(dirname "$0")/xvfb_lib.sh"
+seed_later_start
+start_game
 
-"$work/Tarnholt7" >"$work/out.log" 2>&1 &
-pid=$!
-
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --name '^Tarnholt$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no game window appeared"
-log "window $wid"
-sleep 0.5
-
-# Count the distinct colours of a region of a screenshot.
-colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
 # The status bar's background is one skin tile repeated every 30 pixels:
 # two tiles of the bar away from the icons and the level name are equal.
 status_bar() {
@@ -46,17 +34,7 @@ for d in save levels skins; do
   [ -d "$work/$d" ] || fail "folder $d was not created"
 done
 
-import -window root "$work/title.png"
-title=$(colours "$work/title.png" 1024x768+0+0)
-# Any key skips the title (pressed again while the window is still getting ready).
-skipped=""
-for _ in $(seq 1 20); do
-  xdotool key space
-  sleep 0.3
-  import -window root "$work/menu.png"
-  if [ "$(colours "$work/menu.png" 1024x768+0+0)" != "$title" ]; then skipped=1; break; fi
-done
-[ -n "$skipped" ] || fail "the title did not give way to the menu"
+skip_title
 
 # A close request from the window manager, and the system's close keystroke.
 "$xclose" "$wid" || fail "could not send the close request"
@@ -93,10 +71,5 @@ sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the window closed on a close request during play"
 
 xdotool key F10   # quick exit
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the quick-exit key did not end the program"
-wait "$pid" || fail "the program ended with an error"
+wait_exit
 log "ok"

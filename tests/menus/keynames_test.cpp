@@ -57,17 +57,20 @@ TEST_F(MenuFixture, CodesWithoutANameForTheSlotKeepTheCaption)
 {
     menus->set_hotkey(80, 44, 1);   // no name at all
     menus->set_hotkey(84, 65, 1);   // a named key in a modifier slot
-    menus->set_hotkey(81, 16, 1);   // a modifier in an ordinary slot
-    for (std::uint8_t id : {80, 84, 81})
+    for (std::uint8_t id : {80, 84})
         EXPECT_EQ(qobject_cast<QLabel*>(menus->line(id))->text(), QStringLiteral("<none>"));
     menus->set_hotkey(85, 18, 1);
     menus->set_hotkey(85, 0, 1);
     EXPECT_EQ(qobject_cast<QLabel*>(menus->line(85))->text(), QStringLiteral("<none>"));
+    // A modifier bound to an ordinary slot acts as that action's key, so it is named.
+    menus->set_hotkey(81, 16, 1);
+    EXPECT_EQ(qobject_cast<QLabel*>(menus->line(81))->text(), QStringLiteral("SHIFT"));
 }
 
-TEST_F(MenuFixture, CaptureEndsAfterOneKeyAndKeepsTheShownKey)
+TEST_F(MenuFixture, CaptureBindsTheKeyClearsTheClashAndEndsAfterOneKey)
 {
-    menus->set_hotkey(80, 38, 1);
+    for (int i = 0; i < 12; ++i)
+        menus->set_hotkey(static_cast<std::uint8_t>(80 + i), host.bindings_[std::size_t(i)], 1);
     highlight(40);
     press(Qt::Key_Return);
     ASSERT_EQ(menus->menu_item(), 80);
@@ -75,5 +78,17 @@ TEST_F(MenuFixture, CaptureEndsAfterOneKeyAndKeepsTheShownKey)
     EXPECT_EQ(menus->menu_item(), 40);
     EXPECT_EQ(menus->lineColour(40), QColor(0, 255, 255));
     EXPECT_EQ(menus->lineColour(80), QColor(255, 255, 255));
-    EXPECT_EQ(qobject_cast<QLabel*>(menus->line(80))->text(), QStringLiteral("UP"));
+    EXPECT_EQ(qobject_cast<QLabel*>(menus->line(80))->text(), QStringLiteral("T"));
+    EXPECT_EQ(qobject_cast<QLabel*>(menus->line(87))->text(), QStringLiteral("<none>"));
+    EXPECT_EQ(host.bindings_[keyslot::up], 84);
+    EXPECT_EQ(host.bindings_[keyslot::terminate], 0);
+
+    // A key the slot refuses changes nothing, and capture still ends.
+    highlight(44);
+    press(Qt::Key_Right);
+    ASSERT_EQ(menus->menu_item(), 84);
+    press(Qt::Key_A);
+    EXPECT_EQ(menus->menu_item(), 44);
+    EXPECT_EQ(qobject_cast<QLabel*>(menus->line(84))->text(), QStringLiteral("CTRL"));
+    EXPECT_EQ(host.bindings_[keyslot::bomb], 17);
 }

@@ -22,6 +22,7 @@ public:
     Phase phase_ = phase_menu;
     QString folder;
     std::uint8_t english_ = 1;
+    KeyBindings bindings_ = keyslot::defaults;
     QStringList calls;
     std::vector<std::pair<QString, QString>> messages;
 
@@ -30,6 +31,7 @@ public:
     QString programFolder() const override { return folder; }
     std::uint8_t english() const override { return english_; }
     void setEnglish(std::uint8_t flag) override { english_ = flag; calls << QStringLiteral("setEnglish %1").arg(flag); }
+    KeyBindings& bindings() override { return bindings_; }
     void startNewGame(bool internalLevels) override { calls << QStringLiteral("startNewGame %1").arg(internalLevels); }
     void backToGame() override { calls << QStringLiteral("backToGame"); }
     void terminateGame() override { phase_ = phase_menu; calls << QStringLiteral("terminateGame"); }

@@ -1,0 +1,71 @@
+# Shared by the Xvfb scripts (sourced): start the program in $work, find its
+# window, skip the title, take screenshots, wait for the program's end.
+# The caller sets work, and XDG_CONFIG_HOME to a folder of the test's own, so
+# the settings of the person running the tests stay untouched.
+
+log() { echo "$(basename "$0" .sh): $*"; }
+fail() { echo "$(basename "$0" .sh): FAIL: $*" >&2; kill "${pid:-}" 2>/dev/null || true; exit 1; }
+
+# The settings key without values: a later start with the default settings,
+# so any key skips the title.
+seed_later_start() {
+  mkdir -p "$XDG_CONFIG_HOME/korvelan"
+  printf '[software]\nkorvelan\\soft\\Tarnholt\\7.0\\.key=true\n' >"$XDG_CONFIG_HOME/korvelan/HKEY_LOCAL_MACHINE.ini"
+}
+
+# Starts the program; sets pid and wid.
+start_game() {
+  "$work/Tarnholt7" >>"$work/out.log" 2>&1 &
+  pid=$!
+  wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --name '^Tarnholt$' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no game window appeared"
+  log "window $wid"
+  sleep 0.5
+}
+
+shot() { import -window root "$work/$1.png"; }
+# Count the distinct colours of a region of a screenshot.
+colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+# Whether region R1 of screenshot A equals region R2 of screenshot B, pixel
+# for pixel (regions as WxH+X+Y): same_crop A R1 B R2.
+same_crop() { cmp -s <(convert "$1" -crop "$2" +repage rgb:-) <(convert "$3" -crop "$4" +repage rgb:-); }
+# The same region of two screenshots: same_region A B R.
+same_region() { same_crop "$1" "$3" "$2" "$3"; }
+
+# Any key skips the title (pressed again while the window is still getting
+# ready); leaves the menu's screenshot in $work/menu.png.
+skip_title() {
+  shot title
+  local title skipped=""
+  title=$(colours "$work/title.png" 1024x768+0+0)
+  for _ in $(seq 1 20); do
+    xdotool key space
+    sleep 0.3
+    shot menu
+    if [ "$(colours "$work/menu.png" 1024x768+0+0)" != "$title" ]; then skipped=1; break; fi
+  done
+  [ -n "$skipped" ] || fail "the title did not give way to the menu"
+}
+
+# Keys one after another, a little apart.
+keys() {
+  for k in "$@"; do
+    xdotool key "$k"
+    sleep 0.15
+  done
+}
+
+# Waits for the program to end after the quick-exit key.
+wait_exit() {
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the quick-exit key did not end the program"
+  wait "$pid" || fail "the program ended with an error"
+}
