@@ -119,6 +119,73 @@ TEST_F(WindowSkins, APreviewThatCannotBeLoadedShowsTheLoadersErrorAndMovesOn)
     boxes[0]->close();
 }
 
+TEST_F(WindowSkins, WithoutSkinFilesAndAfterTheSkinInUseIsRemovedTheDefaultIsApplied)
+{
+    openSkins();
+    EXPECT_EQ(list()->entries(), QStringList{QStringLiteral("<default skin>")});
+    EXPECT_EQ(list()->selectedEntry(), 0);
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(form().MessagePanel->messageLabel->text(), QStringLiteral("The default skin has been loaded"));
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Left);
+
+    writeSkin(skinFile(QStringLiteral("winter.bmp")), invertedSkin(form().nativeskin));
+    f.key(Qt::Key_Right);
+    list()->selectEntry(1);
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Left);
+    ASSERT_EQ(form().skinpath, skinFile(QStringLiteral("winter.bmp")));
+    ASSERT_TRUE(QFile::remove(skinFile(QStringLiteral("winter.bmp"))));
+    f.key(Qt::Key_Right);
+    EXPECT_EQ(list()->selectedEntry(), -1);
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(list()->selectedEntry(), 0);
+    EXPECT_EQ(form().MessagePanel->messageLabel->text(), QStringLiteral("The default skin has been loaded"));
+    EXPECT_EQ(form().skinpath, QStringLiteral("<none>"));
+    EXPECT_EQ(form().skin, form().nativeskin);
+}
+
+// Pictures smaller than the atlas are applied; the tiles beyond their edge
+// are black on the status bar and the field alike.
+TEST_F(WindowSkins, PicturesOf90x120And1x1AreAppliedAndDrawnInsideThemselves)
+{
+    writeSkin(skinFile(QStringLiteral("half.bmp")), invertedSkin(form().nativeskin).copy(0, 0, 90, 120));
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(qRgb(200, 100, 50));
+    writeSkin(skinFile(QStringLiteral("dot.bmp")), dot);
+    f.setBuiltinLevel(1, levelFromRows({"", "", "..@.*"}));
+    for (const char* name : {"half.bmp", "dot.bmp"}) {
+        SCOPED_TRACE(name);
+        openSkins();
+        list()->selectEntry(list()->entries().indexOf(QString::fromLatin1(name)));
+        f.key(Qt::Key_Return);
+        EXPECT_EQ(form().MessagePanel->messageLabel->text(),
+                  QStringLiteral("The skin %1 has been loaded").arg(QString::fromLatin1(name)));
+        EXPECT_EQ(form().skin.size(), QSize(180, 240));
+        // The status bar's background tile (5, 3) lies beyond both pictures.
+        EXPECT_EQ(form().TopPanel->topimage->image().pixel(45, 17), qRgb(0, 0, 0));
+        for (int t = 0; t < 12; ++t)
+            form().Timer3Timer();
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Left);
+        for (int i = 0; i < 7; ++i)
+            f.key(Qt::Key_Up);
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Return);   // a new game drawn with the small skin
+        ASSERT_EQ(form().world.phase, phase_play);
+        const QImage& field = form().gamefield->picture();
+        EXPECT_EQ(field.pixel(3 * 30 + 15, 2 * 30 + 15), qRgb(0, 0, 0));   // ground: tile (0, 5)
+        const QRgb player = QString::fromLatin1(name) == QStringLiteral("dot.bmp") ? qRgb(200, 100, 50)
+                                                                                  : form().skin.pixel(0, 0);
+        EXPECT_EQ(field.pixel(2 * 30, 2 * 30), player);   // the player: tile (0, 0)
+        f.key(Qt::Key_Escape);
+        f.key(Qt::Key_Down);
+        f.key(Qt::Key_Down);
+        f.key(Qt::Key_Return);   // Terminate current game
+    }
+}
+
 // The skin applied is the one in use at the next start; a damaged file
 // applied afterwards changes nothing that is kept.
 TEST_F(WindowSkins, TheAppliedSkinIsInUseAfterARestart)
