@@ -6,13 +6,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <csignal>
-#include <sys/resource.h>
 #include <tuple>
 
 #include "cellkind.h"
 #include "dump.h"
 #include "filelist.h"
+#include "filesizelimit.h"
 #include "formfixture.h"
 #include "savedgame.h"
 
@@ -257,16 +256,11 @@ TEST_F(SavedGames, ASaveThatCannotBeWrittenLeavesThePanelOpenAndTheOldFileWhole)
     const std::vector<std::uint8_t> old = fileBytes(savePath(QStringLiteral("keep.hvk")));
     playOn();
 
-    // A file size limit makes the write stop part way, even for root.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    saveAs(QStringLiteral("keep"));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // The disk fills up part way through the file.
+    underFileSizeLimit(4096, [&] {
+        saveAs(QStringLiteral("keep"));
+        return 0;
+    });
 
     EXPECT_EQ(message(), QStringLiteral("Can not save the game keep.hvk"));
     EXPECT_EQ(world().phase, phase_notice_game);

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "bmpcodec.h"
+#include "picturefiles.h"
 #include "filelist.h"
 #include "formfixture.h"
 
@@ -22,13 +22,7 @@ QImage invertedSkin(const QImage& native)
 
 void writeSkin(const QString& path, const QImage& picture)
 {
-    Bitmap b(picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb c = picture.pixel(x, y);
-            b.setPixel(x, y, Rgb{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
-        }
-    ASSERT_TRUE(writeBmpFile(b, path.toStdString()));
+    ASSERT_TRUE(writePictureBmp(path, picture));
 }
 
 class WindowSkins : public ::testing::Test {
@@ -103,10 +97,7 @@ TEST_F(WindowSkins, Timer3MovesThePreviewAndLeftStopsIt)
 
 TEST_F(WindowSkins, APreviewThatCannotBeLoadedShowsTheLoadersErrorAndMovesOn)
 {
-    QFile bad(skinFile(QStringLiteral("broken.bmp")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("BM broken");
-    bad.close();
+    ASSERT_TRUE(writeBytesFile(skinFile(QStringLiteral("broken.bmp")), "BM broken"));
     openSkins();
     list()->selectEntry(1);
     f.key(Qt::Key_Up);     // the list moves to the default entry...
@@ -192,10 +183,7 @@ TEST_F(WindowSkins, TheAppliedSkinIsInUseAfterARestart)
 {
     const QImage inverted = invertedSkin(form().nativeskin);
     writeSkin(skinFile(QStringLiteral("contrast.bmp")), inverted);
-    QFile bad(skinFile(QStringLiteral("bad.bmp")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("BM");
-    bad.close();
+    ASSERT_TRUE(writeBytesFile(skinFile(QStringLiteral("bad.bmp")), "BM"));
     openSkins();
     list()->selectEntry(2);   // contrast.bmp
     f.key(Qt::Key_Return);

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "bmpcodec.h"
+#include "picturefiles.h"
 
 namespace {
 
@@ -27,13 +27,7 @@ QRgb tileColour(int base, int col, int row) { return qRgb(base, col * 40, row * 
 
 void writeSkin(const QString& path, const QImage& picture)
 {
-    Bitmap b(picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb c = picture.pixel(x, y);
-            b.setPixel(x, y, Rgb{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
-        }
-    ASSERT_TRUE(writeBmpFile(b, path.toStdString()));
+    ASSERT_TRUE(writePictureBmp(path, picture));
 }
 
 class Skins : public MenuFixture {
@@ -101,10 +95,7 @@ TEST_F(Skins, ARemovedSkinInUseSelectsNothingAndEnterAppliesTheDefault)
 TEST_F(Skins, ApplyingASkinFileLoadsItAndADamagedOneKeepsTheSkinInUse)
 {
     writeSkin(skinFile(QStringLiteral("good.bmp")), tiledAtlas(100));
-    QFile bad(skinFile(QStringLiteral("bad.bmp")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("BM not a picture");
-    bad.close();
+    ASSERT_TRUE(writeBytesFile(skinFile(QStringLiteral("bad.bmp")), "BM not a picture"));
     openPanel();
 
     menus->skinsmenu1()->selectEntry(1);  // bad.bmp
@@ -206,10 +197,7 @@ TEST_F(Skins, ClicksAndUpDownPreviewTheSelectedEntryPageDownDoesNot)
 TEST_F(Skins, APreviewThatCannotBeLoadedIsReportedAndTheAnimationGoesOn)
 {
     writeSkin(skinFile(QStringLiteral("good.bmp")), tiledAtlas(100));
-    QFile bad(skinFile(QStringLiteral("broken.bmp")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("BM");
-    bad.close();
+    ASSERT_TRUE(writeBytesFile(skinFile(QStringLiteral("broken.bmp")), "BM"));
     openPanel();
     clickEntry(2);  // good.bmp
     clickEntry(1);  // broken.bmp

@@ -2,9 +2,7 @@
 // game's Load starts it, then the tape.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,16 +10,12 @@
 #include "bmpcodec.h"
 #include "fixture.h"
 #include "savedgame.h"
+#include "toolrun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // A game folder in scratch space: save/ and levels/ side by side.
 class SavedReplay : public ::testing::Test {
@@ -51,21 +45,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    Result run(const std::string& args) {
-        const std::string errPath = (dir_ / "stderr.txt").string();
-        const std::string cmd = std::string(REPLAY_BIN) + " " + args + " 2>" + errPath;
-        Result r;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        char buf[65536];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-        const int st = ::pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        std::ifstream e(errPath);
-        std::stringstream s;
-        s << e.rdbuf();
-        r.err = s.str();
-        return r;
-    }
+    ToolResult run(const std::string& args) { return runReplayTool(args, dir_); }
 
     fs::path dir_;
 };
@@ -96,7 +76,7 @@ std::string line(const std::string& dump, const std::string& key) {
 
 TEST_F(SavedReplay, StartsFromTheFileAndPlaysTheTape) {
     const std::string file = save("g.hvk", encodeSavedGame(nearlyWon()));
-    Result r = run("--trace --saved " + file);
+    ToolResult r = run("--trace --saved " + file);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "tick 0");
@@ -131,7 +111,7 @@ TEST_F(SavedReplay, BadFilesExitTwoNamingTheFile) {
     const std::string files[] = {save("cut.hvk", cut), save("empty.hvk", {}), (dir_ / "save" / "none.hvk").string(),
                                  (dir_ / "save").string()};
     for (const std::string& f : files) {
-        const Result r = run("--saved " + f);
+        const ToolResult r = run("--saved " + f);
         EXPECT_EQ(r.status, 2) << f;
         EXPECT_EQ(r.out, "") << f;
         EXPECT_NE(r.err.find(f), std::string::npos) << r.err;
