@@ -47,7 +47,7 @@ void TForm1::loadGame(const QString& path)
             gameOverSequence();
         }
         world.phase = world.phase == phase_menu_game ? phase_notice_game : phase_notice;
-        showmessageimage(QString::fromStdString(message.english), QString::fromStdString(message.russian));
+        showmessageimage(message.english, message.russian);
         return;
     }
     savedgame = path;
@@ -70,7 +70,7 @@ void TForm1::saveGame(const QString& path)
     // The file takes the old one's place only once it is whole.
     if (!insideSaveFolder(path) || !files::writeFile(path, content)) {
         const TextPair message = msgCannotSave(fileNamePart(path).toStdString());
-        showmessageimage(QString::fromStdString(message.english), QString::fromStdString(message.russian));
+        showmessageimage(message.english, message.russian);
         world.phase = phase_notice_game;
         return;
     }
