@@ -311,6 +311,31 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
     EXPECT_EQ(form().savedgame, f.folder() + QStringLiteral("save/sub/x.hvk"));
 }
 
+// Any value 0..244 anywhere, and long runs: the game loads it and plays on
+// inside the field and the skin.
+TEST_F(SavedGames, ADamagedFileWithAnyValuesPlaysOn)
+{
+    std::vector<std::uint8_t> bytes{11};
+    bytes.insert(bytes.end(), 5000, 31);   // level 100000
+    bytes.insert(bytes.end(), {12, 31, 31, 12, 255});
+    std::uint32_t r = 12345;
+    for (int i = 0; i < 3 * fieldCells * 2; ++i) {
+        r = r * 1103515245u + 12345u;
+        bytes.push_back(std::uint8_t(11 + (r >> 16) % 245));
+    }
+    writeBytes(savePath(QStringLiteral("noise.hvk")), bytes);
+    f.key(Qt::Key_Escape);
+    form().loadsavegame(savePath(QStringLiteral("noise.hvk")), 1);
+    ASSERT_EQ(world().phase, phase_play);
+    EXPECT_EQ(world().levelnumber, 100001u);
+    EXPECT_EQ(world().lives, 41);
+    EXPECT_EQ(world().bombs, 244);
+    for (int t = 0; t < 40 && form().Timer1.isActive(); ++t) {
+        f.key(t % 2 ? Qt::Key_Left : Qt::Key_Down, t % 3 ? Qt::NoModifier : Qt::ControlModifier);
+        ticks(1);
+    }
+}
+
 // Self-destruction: the blast goes off within two ticks.
 void die(SavedGames& t, FormFixture& f, TForm1& form)
 {
