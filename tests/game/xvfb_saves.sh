@@ -19,7 +19,9 @@ if [ "${1:-}" != "--inner" ]; then
   else
     cp "$skin" "$work/skins/contrast.bmp"
   fi
-  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inner "$work"
+  # Other test runs may start their Xvfb at the same moment: begin the search
+  # for a free display at a number of our own, so two runs rarely race for one.
+  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" "$0" --inner "$work"
 fi
 
 work=$2
@@ -34,6 +36,13 @@ room=180x180+60+60
 status=1024x30+0+0
 
 new_game() { keys Return Return; sleep 0.5; }   # from "New game": internal levels
+# The player moves once per 150 ms tick: moves well apart, so none is dropped.
+moves() {
+  for k in "$@"; do
+    xdotool key "$k"
+    sleep 0.4
+  done
+}
 
 seed_later_start
 start_game
@@ -41,8 +50,7 @@ skip_title
 new_game
 shot game_native
 # Moves that end facing down, as the level start draws the player.
-keys Right Down Down
-sleep 0.3
+moves Right Down Down
 keys s
 xdotool type --delay 60 xvfbgame
 keys Return
@@ -51,8 +59,7 @@ sleep 0.5
 shot saved
 log "saved: $(stat -c %s "$work/save/xvfbgame.hvk") bytes"
 
-keys Right Right Down Down
-sleep 0.3
+moves Right Right Down Down
 shot moved
 same_region "$work/saved.png" "$work/moved.png" "$room" && fail "the moves after saving changed nothing"
 keys l Down Return
