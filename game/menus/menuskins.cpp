@@ -14,7 +14,14 @@
 
 namespace {
 const QString noSkin = QStringLiteral("<none>");
+
+QImage whitePreview()
+{
+    QImage picture(skinchoice::previewWidth, skinchoice::previewHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
 }
+}  // namespace
 
 QString MenuScreen::skinFolder() const
 {
@@ -44,9 +51,7 @@ void MenuScreen::previewSelectedSkin(bool byClick)
     host_.setPreviewTimer(false);
     if (byClick)
         moveTo(100);
-    if (previewPicture_.isNull())
-        previewPicture_ = QImage(skinchoice::previewWidth, skinchoice::previewHeight, QImage::Format_RGB32);
-    previewPicture_.fill(Qt::white);
+    previewPicture_ = whitePreview();
     showPreview();
     QString failure;
     if (skinsmenu1_->selectedEntry() >= 1) {
@@ -79,10 +84,8 @@ void MenuScreen::skinsmenu1KeyUp(int qtKey)
 
 void MenuScreen::skinPreviewStep(int n)
 {
-    if (previewPicture_.isNull()) {
-        previewPicture_ = QImage(skinchoice::previewWidth, skinchoice::previewHeight, QImage::Format_RGB32);
-        previewPicture_.fill(Qt::white);
-    }
+    if (previewPicture_.isNull())
+        previewPicture_ = whitePreview();
     skinchoice::drawPreviewFrame(previewImage_, n, previewPicture_);
     showPreview();
 }
