@@ -49,7 +49,9 @@ bool writeFile(const QString& path, const QByteArray& content)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(content) != content.size()) {
+    // A content smaller than the file's buffer reaches the disk only on the
+    // flush, and commit() would not report its failure: flush first.
+    if (file.write(content) != content.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QWindow>
 #include <iostream>
 
@@ -258,9 +259,10 @@ void TForm1::afterDeath()
 {
     Timer1.stop();
     hideMessage();
-    // Reloading the saved game comes with the saved games; until then there is
-    // never one, so a death restarts the level or ends the game.
-    if (world.lives >= 1)
+    // While a saved game is set, a death goes back to it, whatever the lives.
+    if (!savedgame.isEmpty())
+        loadsavegame(savedgame, 1);
+    else if (world.lives >= 1)
         world.startlevel(world.levelnumber);
     else
         gameOverSequence();
@@ -326,6 +328,30 @@ void TForm1::endSkinPreview()
 {
     Timer3.stop();
     anim_step = 0;
+}
+
+void TForm1::applySkin(const QImage& atlas, const QString& path)
+{
+    skin = atlas;
+    skinpath = path;
+    drawtoppanel();
+}
+
+void TForm1::setPreviewTimer(bool enabled)
+{
+    if (enabled)
+        Timer3.start();
+    else
+        Timer3.stop();
+}
+
+// The general error report: a message box over the window that does not
+// hold up the timers.
+void TForm1::reportError(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void TForm1::exitProgram()
@@ -415,8 +441,12 @@ void TForm1::Timer3Timer()
             world.phase = phase_menu;
             showPointer();
         }
+    } else {
+        // Outside the title Timer3 moves the skin preview through its 12 frames.
+        if (anim_step >= 12)
+            anim_step = 0;
+        menus_->skinPreviewStep(anim_step);
     }
-    // Otherwise Timer3 runs for the skin preview, which comes with the skins.
     ++anim_step;
 }
 

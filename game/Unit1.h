@@ -51,7 +51,7 @@ public:
     std::uint8_t exit_allowed = 0;
     std::uint8_t anim_step = 0;
     std::uint8_t msgframe = 0;
-    std::string savedgame;
+    QString savedgame;   // the saved game last loaded or saved; empty for none
     QString skinpath = QStringLiteral("<none>");
 
     int screenWidth() const { return W_; }
@@ -85,6 +85,13 @@ public:
     void setLevelLabelLanguage(std::uint8_t flag) override;
     void endSkinPreview() override;
     void showmessageimage(const QString& english, const QString& russian) override;
+    void loadsavegame(const QString& path, int mode) override;
+    const QImage& currentSkin() const override { return skin; }
+    const QImage& defaultSkin() const override { return nativeskin; }
+    QString skinFilePath() const override { return skinpath; }
+    void applySkin(const QImage& atlas, const QString& path) override;
+    void setPreviewTimer(bool enabled) override;
+    void reportError(const QString& text) override;
 
     // --- WorldHost. ---
     void drawitem(int col, int row, int x, int y) override;
@@ -116,6 +123,13 @@ private:
     void suspendSequence();
     void gameOverSequence();
     void showGameScreen();
+    // loadsavegame (loadsavegame.cpp)
+    void loadGame(const QString& path);
+    void saveGame(const QString& path);
+    void showProgress(const QString& caption);
+    void hideProgress();
+    void setGauge(int value);
+    bool insideSaveFolder(const QString& path) const;
 
     QString D_;
     int W_;

@@ -51,24 +51,15 @@ void MenuScreen::commandLevelsInfo()
     open(MenuPanel::aboutbevel, 60);
 }
 
-// Fills the skin list from the skins folder behind the default entry and
-// opens the panel on it. The preview and the entry of the skin in use come
-// with the skin settings.
-void MenuScreen::commandSkins()
-{
-    const QString skins = host_.programFolder() + QStringLiteral("skins/");
-    skinsfilelist_->setDirectory(files::folderExists(skins) ? skins : QString());
-    QStringList entries = skinsfilelist_->entries();
-    entries.prepend(QString::fromStdString(defaultSkinEntry().in(host_.english())));
-    skinsmenu1_->setEntries(entries);
-    open(MenuPanel::skinsbevel, 100);
-    skinsmenu1_->selectEntry(0);
-}
-
 void MenuScreen::commandLanguage(std::uint8_t flag)
 {
     host_.setEnglish(flag);
     setlanguage(flag);
+}
+
+void MenuScreen::showMessage(const TextPair& message)
+{
+    host_.showmessageimage(QString::fromStdString(message.english), QString::fromStdString(message.russian));
 }
 
 // The result of opening the page is not looked at.
@@ -102,15 +93,47 @@ void MenuScreen::commandDelete()
     // swallow every key but Enter.
     if (files::fileExists(path)) {
         const std::string n = name.toStdString();
-        const TextPair message = files::deleteFile(path) ? msgGameDeleted(n) : msgCannotDelete(n);
-        host_.showmessageimage(QString::fromStdString(message.english), QString::fromStdString(message.russian));
+        showMessage(files::deleteFile(path) ? msgGameDeleted(n) : msgCannotDelete(n));
         host_.setPhase(host_.phase() == phase_menu_game ? phase_notice_game : phase_notice);
     }
     loadmenu_->reread();
 }
 
-// Loading and saving games and applying a skin come with the saved-games
-// and skins work; their lines are shown and highlighted already.
-void MenuScreen::commandLoad() {}
-void MenuScreen::commandSave() {}
-void MenuScreen::commandApplySkin() {}
+// Loads the chosen saved game; one that vanished since the list was read
+// only makes the list read its folder again.
+void MenuScreen::commandLoad()
+{
+    if (loadmenu_->count() == 0)
+        return;
+    if (loadmenu_->selectedEntry() < 0)
+        loadmenu_->selectEntry(0);
+    const QString path = host_.programFolder() + QStringLiteral("save/") + loadmenu_->selectedText();
+    if (files::fileExists(path))
+        host_.loadsavegame(path, 1);
+    else
+        loadmenu_->reread();
+}
+
+// Saves under the typed name, ".hvk" appended unless the name holds it
+// somewhere already (with this exact case).
+void MenuScreen::commandSave()
+{
+    QString name = savemenu1_->text();
+    const QString extension = QStringLiteral(".hvk");
+    if (name.isEmpty() || name == extension)
+        return;
+    if (!name.contains(extension, Qt::CaseSensitive))
+        name += extension;
+    host_.loadsavegame(host_.programFolder() + QStringLiteral("save/") + name, 0);
+}
+
+// A click on the save list takes the clicked name into the name field; the
+// highlight stays where it is.
+void MenuScreen::savemenu2Click()
+{
+    if (!panel(MenuPanel::savebevel)->isVisible() || savemenu2_->count() == 0)
+        return;
+    if (savemenu2_->selectedEntry() < 0)
+        savemenu2_->selectEntry(0);
+    savemenu1_->setText(savemenu2_->selectedText());
+}

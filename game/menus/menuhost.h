@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QImage>
 #include <QString>
 
 #include "keycapture.h"
@@ -90,6 +91,32 @@ public:
     // Left in the Skins panel (after the panel is closed to line 7): stop
     // Timer3 and set anim_step := 0, which ends the skin preview.
     virtual void endSkinPreview() = 0;
+
+    // Load (mode 1) the saved game at `path`, or save (mode 0) the
+    // suspended game there. Called by Load with D + "save/" + the chosen
+    // entry, and by Save with D + "save/" + the typed name. The window does
+    // the whole operation: the progress panel, the failure message and
+    // phase, and on success closes the panel, shows the game and plays on.
+    virtual void loadsavegame(const QString& path, int mode) = 0;
+
+    // ---- skins ------------------------------------------------------------
+
+    // The atlas in use, the built-in one, and the path of the skin file in
+    // use ("<none>" for the built-in atlas).
+    virtual const QImage& currentSkin() const = 0;
+    virtual const QImage& defaultSkin() const = 0;
+    virtual QString skinFilePath() const = 0;
+
+    // Apply a skin: skin := atlas, skinpath := path, then drawtoppanel.
+    virtual void applySkin(const QImage& atlas, const QString& path) = 0;
+
+    // Enable or disable Timer3, which steps the skin preview outside the
+    // title (each tick calls MenuScreen::skinPreviewStep).
+    virtual void setPreviewTimer(bool enabled) = 0;
+
+    // The program's general error report (a message box), for failures that
+    // no menu message covers, such as a skin that cannot be previewed.
+    virtual void reportError(const QString& text) = 0;
 
     // Show a message pair in the message panel (as the window's own
     // showmessageimage: the text of the current language, first message

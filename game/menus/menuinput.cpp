@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -195,10 +196,20 @@ bool MenuScreen::eventFilter(QObject* watched, QEvent* event)
             savemenu1Pressed_ = true;
         break;
     case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            break;
         if (watched == savemenu1_ && savemenu1Pressed_) {
             savemenu1Pressed_ = false;
             lineClicked(30);
+        } else if (watched == savemenu2_->viewport()) {
+            savemenu2Click();
+        } else if (watched == skinsmenu1_->viewport()) {
+            skinsmenu1Click();
         }
+        break;
+    case QEvent::KeyRelease:
+        if (watched == skinsmenu1_)
+            skinsmenu1KeyUp(static_cast<QKeyEvent*>(event)->key());
         break;
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)

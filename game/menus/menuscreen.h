@@ -5,6 +5,7 @@
 #include <map>
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -16,6 +17,7 @@ class QWidget;
 class MenuHost;
 class MenuLabel;
 class FileList;
+struct TextPair;
 
 // The panels of the menu screen. `none` is the "no panel" argument of
 // ShowMenu.
@@ -126,6 +128,12 @@ public:
     void rereadLoadList();
     void rereadSaveList();
 
+    // One step of the skin preview, run by each tick of Timer3 outside the
+    // title: frame n (0..11) of the atlas being previewed.
+    void skinPreviewStep(int n);
+    // The atlas being previewed (previewImage).
+    const QImage& previewImage() const { return previewImage_; }
+
     // The two 29 x 15 flags in the Language panel (pictures of the window).
     void setFlagPictures(const QPixmap& english, const QPixmap& russian);
 
@@ -189,6 +197,15 @@ private:
     void commandDelete();
     void commandApplySkin();
 
+    // list clicks and the skin preview
+    void savemenu2Click();
+    void skinsmenu1Click();
+    void skinsmenu1KeyUp(int qtKey);
+    void previewSelectedSkin(bool byClick);
+    void showPreview();
+    QString skinFolder() const;
+    void showMessage(const TextPair& message);
+
     MenuHost& host_;
     QWidget* parent_;
     std::uint8_t menuItem_ = 1;
@@ -202,6 +219,8 @@ private:
     FileList* skinsmenu1_ = nullptr;
     FileList* skinsfilelist_ = nullptr;
     QLabel* skinpreview_ = nullptr;
+    QImage previewImage_;    // the atlas being previewed
+    QImage previewPicture_;  // what skinpreview shows, 240 x 60
     QGroupBox* groupBox1_ = nullptr;
     QLabel* flagEnglish_ = nullptr;
     QLabel* flagRussian_ = nullptr;

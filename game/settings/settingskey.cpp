@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "skinchoice.h"
 #include "skinfile.h"
 
 namespace {
@@ -87,5 +88,5 @@ QImage startupSkin(QString& skinpath, const QImage& builtin)
         skinpath = noSkin;
         return builtin;
     }
-    return std::move(file.picture);
+    return skinchoice::fitToAtlas(file.picture);   // as Apply leaves a small picture
 }

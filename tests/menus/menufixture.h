@@ -39,6 +39,27 @@ public:
     void setLevelLabelLanguage(std::uint8_t flag) override { calls << QStringLiteral("levelLabel %1").arg(flag); }
     void endSkinPreview() override { calls << QStringLiteral("endSkinPreview"); }
     void showmessageimage(const QString& en, const QString& ru) override { messages.emplace_back(en, ru); }
+    void loadsavegame(const QString& path, int mode) override
+    {
+        calls << QStringLiteral("loadsavegame %1 %2").arg(path).arg(mode);
+    }
+    const QImage& currentSkin() const override { return skin; }
+    const QImage& defaultSkin() const override { return nativeskin; }
+    QString skinFilePath() const override { return skinpath; }
+    void applySkin(const QImage& atlas, const QString& path) override
+    {
+        skin = atlas;
+        skinpath = path;
+        calls << QStringLiteral("applySkin %1").arg(path);
+    }
+    void setPreviewTimer(bool enabled) override { previewTimer = enabled; }
+    void reportError(const QString& text) override { errors << text; }
+
+    QImage nativeskin;
+    QImage skin;
+    QString skinpath = QStringLiteral("<none>");
+    bool previewTimer = false;
+    QStringList errors;
 };
 
 // Catches the web pages the menus open.

@@ -232,7 +232,7 @@ TEST_F(MenuFixture, EnterRunsTheCommandOfTheHighlightedLine)
         {60, phase_menu, {}, 60, 1},
         {70, phase_menu, {"setEnglish 1", "levelLabel 1"}, 70, 0},
         {71, phase_menu, {"setEnglish 0", "levelLabel 0"}, 71, 0},
-        {100, phase_menu, {}, 100, 0},
+        {100, phase_menu, {"setPhase 7", "applySkin <none>"}, 100, 0},
         {101, phase_menu, {}, 101, 1},
         {110, phase_menu_game, {"terminateGame"}, 1, 0},
         {110, phase_menu, {}, 110, 0},

@@ -11,16 +11,12 @@
 #include "bmpcodec.h"
 #include "builtinlevels.h"
 #include "fixture.h"
+#include "toolrun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 class Tool : public ::testing::Test {
 protected:
@@ -45,21 +41,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    Result run(const std::string& args) {
-        const std::string errPath = (dir_ / "stderr.txt").string();
-        const std::string cmd = std::string(REPLAY_BIN) + " " + args + " 2>" + errPath;
-        Result r;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        char buf[65536];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-        const int st = ::pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        std::ifstream e(errPath);
-        std::stringstream s;
-        s << e.rdbuf();
-        r.err = s.str();
-        return r;
-    }
+    ToolResult run(const std::string& args) { return runReplayTool(args, dir_); }
 
     fs::path dir_;
 };
@@ -69,7 +51,7 @@ const std::vector<std::string> twoDiamonds = {"######", "#@** #", "######"};
 TEST_F(Tool, AWonLevelExitsZeroAndNamesTheNextLevel) {
     const std::string lv = level("level3.bmp", twoDiamonds);
     const std::string tape = file("win.tape", "R\nR # the second diamond\n\n");
-    Result r = run(lv + " " + tape);
+    ToolResult r = run(lv + " " + tape);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "tick 1");
@@ -83,14 +65,14 @@ TEST_F(Tool, AWonLevelExitsZeroAndNamesTheNextLevel) {
 TEST_F(Tool, AnyOtherNameIsLevelOne) {
     const std::string lv = level("cave.bmp", twoDiamonds);
     level("level2.bmp", twoDiamonds);
-    const Result r = run(lv + " " + file("t", "eR\n\nR\neR\n"));
+    const ToolResult r = run(lv + " " + file("t", "eR\n\nR\neR\n"));
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\nmessage You have passed level 1 !!!\n"), std::string::npos);
 }
 
 TEST_F(Tool, ATapeThatRunsOutExitsOne) {
     const std::string lv = level("level1.bmp", twoDiamonds);
-    Result r = run(lv + " " + file("t", "R\n~5\n"));
+    ToolResult r = run(lv + " " + file("t", "R\n~5\n"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "tick 6");
     r = run(lv);  // no tape: no tick
@@ -125,7 +107,7 @@ TEST_F(Tool, LivesAndBombsStartAContinuingGame) {
 
 TEST_F(Tool, TraceDumpsTheStartAndEveryTick) {
     const std::string lv = level("level1.bmp", twoDiamonds);
-    const Result r = run("--trace " + lv + " " + file("t", "\n~3\n"));
+    const ToolResult r = run("--trace " + lv + " " + file("t", "\n~3\n"));
     EXPECT_EQ(r.status, 1);
     std::size_t dumps = 0;
     for (std::size_t p = 0; (p = r.out.find("\nend\n", p)) != std::string::npos; ++p) ++dumps;
@@ -157,7 +139,7 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
         {lv + " a b", "usage"},
     };
     for (const Case& c : cases) {
-        const Result r = run(c.args);
+        const ToolResult r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.args << " -> " << r.err;
@@ -165,7 +147,7 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
 }
 
 TEST_F(Tool, BuiltinLevels) {
-    const Result r = run("--builtin 1");
+    const ToolResult r = run("--builtin 1");
     if (builtinLevel(1) == nullptr) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("no built-in levels yet"), std::string::npos);

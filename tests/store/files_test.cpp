@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "files.h"
+#include "filesizelimit.h"
 #include "programfolder.h"
 
 namespace {
@@ -114,18 +115,17 @@ TEST_F(FilesTest, WriteFileCreatesAndReplaces)
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole)
 {
     makeFile(QStringLiteral("game.hvk"), "old content");
-    // A file size limit makes the write fail part way, even for root.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = files::writeFile(path(QStringLiteral("game.hvk")), QByteArray(100000, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A large content fails while it is written, a small one (held in the
+    // file's buffer) only when it is flushed.
+    const bool written = underFileSizeLimit(4096, [&] {
+        return files::writeFile(path(QStringLiteral("game.hvk")), QByteArray(100000, 'n'));
+    });
+    const bool smallWritten = underFileSizeLimit(4096, [&] {
+        return files::writeFile(path(QStringLiteral("game.hvk")), QByteArray(9000, 's'));
+    });
 
     EXPECT_FALSE(written);
+    EXPECT_FALSE(smallWritten);
     EXPECT_EQ(contentOf(QStringLiteral("game.hvk")), "old content");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"game.hvk"}));
 }

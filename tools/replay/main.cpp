@@ -15,6 +15,7 @@
 #include "levelname.h"
 #include "recordinghost.h"
 #include "runner.h"
+#include "savedgamestate.h"
 #include "tape.h"
 #include "world.h"
 
@@ -24,7 +25,8 @@ constexpr int screenHeight = 768;
 
 int usage() {
     std::cerr << "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
-                 "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n";
+                 "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
+                 "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n";
     return 2;
 }
 
@@ -92,11 +94,15 @@ int main(int argc, char** argv) {
         args.erase(args.begin());
     }
     bool builtin = false;
+    bool saved = false;
     std::string level;
-    if (!args.empty() && args[0] == "--builtin") {
-        builtin = true;
+    if (!args.empty() && (args[0] == "--builtin" || args[0] == "--saved")) {
+        builtin = args[0] == "--builtin";
+        saved = !builtin;
         args.erase(args.begin());
     }
+    // A saved game brings its own lives and bombs.
+    if (saved && (livesGiven || bombsGiven)) return usage();
     if (args.empty() || args.size() > 2) return usage();
     level = args[0];
     const std::string tapePath = args.size() == 2 ? args[1] : std::string();
@@ -106,7 +112,31 @@ int main(int argc, char** argv) {
     std::uint32_t n = 1;
     std::optional<Bitmap> picture;
 
-    if (builtin) {
+    if (saved) {
+        // As the game's Load: the file restored into the world, then the
+        // level start in restoring mode.
+        std::string bytes;
+        if (!readText(level, bytes)) return badInput(level + ": cannot be read");
+        const SavedGameResult decoded =
+            decodeSavedGame(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        if (!decoded.game) return badInput(level + ": not a whole saved game: " + decoded.error);
+        restoreSavedGame(world, *decoded.game);
+        n = world.levelnumber;
+        if (world.internallevels == 1) {
+            host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
+        } else {
+            // The game's levels folder as seen from its save folder.
+            std::filesystem::path folder = std::filesystem::path(level).parent_path();
+            if (folder.empty()) folder = ".";
+            folder = folder / ".." / "levels";
+            auto levelFile = [folder](std::uint32_t k) { return folder / ("level" + std::to_string(k) + ".bmp"); };
+            host.fileExists = [levelFile](std::uint32_t k) {
+                std::error_code ec;
+                return std::filesystem::is_regular_file(levelFile(k), ec);
+            };
+            host.loadFile = [levelFile](std::uint32_t k) { return readBmpFile(levelFile(k).string()).bitmap; };
+        }
+    } else if (builtin) {
         if (!parseBuiltinNumber(level, n)) return badInput("built-in level \"" + level + "\" is not a number from 1 to 30");
         if (!builtinLevel(n)) return badInput("no built-in levels yet");
         world.internallevels = 1;
@@ -140,9 +170,9 @@ int main(int argc, char** argv) {
         tape = std::move(std::get<std::vector<TapeLine>>(parsed));
     }
 
-    const ReplayResult r = runReplay(
-        world, host, n, tape, trace,
-        [](const std::string& dump) { std::fwrite(dump.data(), 1, dump.size(), stdout); }, carried);
+    const auto print = [](const std::string& dump) { std::fwrite(dump.data(), 1, dump.size(), stdout); };
+    const ReplayResult r =
+        saved ? runPrepared(world, host, n, tape, trace, print) : runReplay(world, host, n, tape, trace, print, carried);
     std::fflush(stdout);
     return r.won ? 0 : 1;
 }

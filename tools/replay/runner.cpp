@@ -6,7 +6,6 @@
 ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
                        bool trace, const std::function<void(const std::string&)>& emit,
                        const CarriedOver& carried) {
-    ReplayResult r;
     // As a new game, or the level before, leaves the world.
     world.lives = carried.lives;
     world.bombs = carried.bombs;
@@ -14,6 +13,12 @@ ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const
     world.animframe = 0;
     world.playeracted = 0;
     world.restoring = 0;
+    return runPrepared(world, host, n, tape, trace, emit);
+}
+
+ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+                         bool trace, const std::function<void(const std::string&)>& emit) {
+    ReplayResult r;
     host.hideMessage();
     world.startlevel(n);
     if (trace) emit(formatDump(world, host, 0));

@@ -29,3 +29,9 @@ struct ReplayResult {
 ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
                        bool trace, const std::function<void(const std::string&)>& emit,
                        const CarriedOver& carried = {});
+
+// The same for a world the caller has prepared, as loading a saved game
+// leaves it before its level start: the counters, the layers and templevel
+// are kept (restoring is set), and level n starts from them.
+ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+                         bool trace, const std::function<void(const std::string&)>& emit);
