@@ -96,7 +96,7 @@ TEST_F(Tool, LivesAndBombsStartAContinuingGame) {
         {"--lives 0 --bombs 1000000000", "\nlives 0\nbombs 1000000003\n"},
     };
     for (const Case& c : cases) {
-        const Result r = run(c.options + " " + lv + " " + tape);
+        const ToolResult r = run(c.options + " " + lv + " " + tape);
         EXPECT_EQ(r.status, 1) << c.options;
         EXPECT_NE(r.out.rfind(c.counts), std::string::npos) << c.options;
     }
@@ -131,6 +131,7 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
         {"--lives", "usage"},
         {"--lives 1 --lives 2 " + lv, "usage"},
         {"--trace --trace " + lv, "usage"},
+        {"--bombs 0 --saved " + file("any.hvk", ""), "usage"},
         {lv + " --lives 1", "--lives"},
         {"--builtin 31", "31"},
         {"--builtin 0", "0"},
