@@ -15,7 +15,7 @@ fi
 work=$2 secs=$3
 # Settings of its own, already holding the key, so the title can be skipped.
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/../../tests/game/xvfb_lib.sh"
+. "$(dirname "$0")/../../tests/xvfb_lib.sh"
 seed_later_start
 "$work/Tarnholt7" >/dev/null 2>&1 &
 pid=$!

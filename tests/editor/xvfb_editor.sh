@@ -15,29 +15,12 @@ if [ "${1:-}" != "--inner" ]; then
 fi
 
 work=$2 replay=$3
-log() { echo "xvfb_editor: $*"; }
-fail() {
-  echo "xvfb_editor: FAIL: $*" >&2
-  import -window root "$work/failure.png" 2>/dev/null || true
-  kill "$pid" 2>/dev/null || true
-  exit 1
-}
-
-# The id of the first window whose title matches, waiting up to 10 s.
-window() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 "$work/cavedraft2" >"$work/out.log" 2>&1 &
 pid=$!
 
-wid=$(window '^Level editor 2\.0$')
+wid=$(find_window '^Level editor 2\.0$')
 [ -n "$wid" ] || fail "no editor window appeared"
 sleep 0.5   # the start-up redraw runs 100 ms after the window is created
 
@@ -66,7 +49,7 @@ import -window "$wid" "$work/painted.png"
 xdotool mousemove "$((left + 20))" "$((Y + menubar / 2))" click 1
 sleep 0.4
 xdotool key Down Down Down Return
-[ -n "$(window '^Save game level$')" ] || fail "the save dialog did not open"
+[ -n "$(find_window '^Save game level$')" ] || fail "the save dialog did not open"
 sleep 0.5
 xdotool key Return               # the proposed name, level1
 for _ in $(seq 1 50); do
@@ -108,10 +91,5 @@ printf 'R\nR\nD\n' >"$work/win.tape"
 xdotool mousemove "$((left + 20))" "$((Y + menubar / 2))" click 1
 sleep 0.4
 xdotool key Up Return
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
-wait "$pid" || fail "the program ended with an error"
+wait_end "Exit did not end the program"
 log "ok"

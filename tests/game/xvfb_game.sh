@@ -17,7 +17,7 @@ fi
 
 work=$2 xclose=$3
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/../xvfb_lib.sh"
 seed_later_start
 start_game
 

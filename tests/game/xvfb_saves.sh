@@ -26,7 +26,7 @@ fi
 
 work=$2
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/../xvfb_lib.sh"
 ini="$XDG_CONFIG_HOME/korvelan/HKEY_LOCAL_MACHINE.ini"
 
 # Built-in level 1 puts the player at cell (4, 3) of an empty room; the field

@@ -18,7 +18,7 @@ fi
 
 work=$2
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/../xvfb_lib.sh"
 ini="$XDG_CONFIG_HOME/korvelan/HKEY_LOCAL_MACHINE.ini"
 
 controls=240x205+604+437   # the Controls panel on a 1024 x 768 screen

@@ -4,7 +4,7 @@
 # installed game under Xvfb with a configuration folder of its own, waits for
 # the main menu and leaves through "Exit"; then runs the installed Uninstall
 # there and compares its report line by line: the settings key the game
-# wrote, the game, the editor (when built) and the guide are deleted; a
+# wrote, the game, the editor and the guide are deleted; a
 # second run finds nothing.
 # Usage: xvfb_install.sh <build folder> <work folder>
 set -euo pipefail
@@ -17,14 +17,13 @@ if [ "${1:-}" != "--inner" ]; then
 fi
 
 build=$2 work=$3
-log() { echo "xvfb_install: $*"; }
-fail() { echo "xvfb_install: FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 pid=""
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 # --- The folder ---------------------------------------------------------------
 cmake --install "$build" --prefix "$work/my games/tarnholt" >"$work/install.log" || fail "cmake --install failed"
 dir=$(realpath "$work/my games/tarnholt")
-for f in Tarnholt7 Uninstall tarnholt-replay desktop-entries; do
+for f in Tarnholt7 cavedraft2 Uninstall tarnholt-replay desktop-entries; do
   [ -x "$dir/$f" ] || fail "$f is not an installed program"
 done
 [ -s "$dir/Tarnholt7.hlp" ] || fail "no guide"
@@ -43,12 +42,7 @@ fi
 [ $? -eq 1 ] || fail "the installed replay tool does not run"
 
 # --- Desktop entries and icons --------------------------------------------------
-editor_installed=""
-[ -x "$dir/cavedraft2" ] && editor_installed=1
-# Without the editor in this build, a stand-in shows that its entry is valid too.
-[ -n "$editor_installed" ] || { printf '#!/bin/sh\n' >"$dir/cavedraft2"; chmod +x "$dir/cavedraft2"; }
 XDG_DATA_HOME="$work/data" "$dir/desktop-entries" >/dev/null || fail "desktop-entries failed"
-[ -n "$editor_installed" ] || rm "$dir/cavedraft2"
 for id in tarnholt7 cavedraft2; do
   entry="$work/data/applications/$id.desktop"
   [ -f "$entry" ] || fail "no desktop entry $id"
@@ -66,12 +60,7 @@ XDG_DATA_HOME="$work/data" "$dir/desktop-entries" --remove >/dev/null
 export XDG_CONFIG_HOME="$work/config"
 (cd / && exec "$dir/Tarnholt7") >"$work/game.log" 2>&1 &
 pid=$!
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --name '^Tarnholt$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
+wid=$(find_window '^Tarnholt$')
 [ -n "$wid" ] || fail "no game window appeared"
 # The title covers the screen in black; on a first start no key skips it.
 # The menu's background picture reaches the bottom right corner.
@@ -92,20 +81,7 @@ for _ in $(seq 1 9); do
   sleep 0.1
 done
 xdotool key Return
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Exit did not end the game"
-wait "$pid" || fail "the game ended with an error"
-pid=""
-# The game writes its settings key when it closes (once it keeps settings).
-if grep -qi 'Tarnholt' "$work/config/korvelan/HKEY_LOCAL_MACHINE.ini" 2>/dev/null; then
-  key_line="Registration data has been deleted successfully"
-else
-  log "the game wrote no settings key"
-  key_line="Can not find data in system registry"
-fi
+wait_end "Exit did not end the game"
 
 # --- The installed uninstaller ----------------------------------------------
 rule() { printf -- '-%.0s' $(seq 1 "$1"); }
@@ -113,14 +89,10 @@ expected() {
   printf '%s\n' "Uninstalling 'Tarnholt 7.0' " "$(rule 31)" "$1" "$2" "$3" "$4" "" "" "" \
     "Delete this utility manually" "$(rule 76)" "Press 'ENTER' to exit"
 }
-if [ -n "$editor_installed" ]; then
-  editor_line="Level editor utility has been deleted successfully"
-else
-  editor_line="Can not find file $dir/cavedraft2"
-fi
 (cd / && printf '\n' | "$dir/Uninstall") >"$work/uninstall1.txt" || fail "Uninstall failed"
-expected "$key_line" \
-  "The game 'Tarnholt 7.0' has been deleted successfully" "$editor_line" \
+# The game wrote its settings key when it closed.
+expected "Registration data has been deleted successfully" \
+  "The game 'Tarnholt 7.0' has been deleted successfully" "Level editor utility has been deleted successfully" \
   "Help file has been deleted successfully" >"$work/expected1.txt"
 diff "$work/expected1.txt" "$work/uninstall1.txt" || fail "the uninstaller's report differs"
 for f in Tarnholt7 cavedraft2 Tarnholt7.hlp; do

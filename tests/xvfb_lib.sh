@@ -4,7 +4,37 @@
 # the settings of the person running the tests stay untouched.
 
 log() { echo "$(basename "$0" .sh): $*"; }
-fail() { echo "$(basename "$0" .sh): FAIL: $*" >&2; kill "${pid:-}" 2>/dev/null || true; exit 1; }
+# A failure leaves the screen as it was in $work/failure.png.
+fail() {
+  echo "$(basename "$0" .sh): FAIL: $*" >&2
+  [ -n "${work:-}" ] && { import -window root "$work/failure.png" 2>/dev/null || true; }
+  [ -n "${pid:-}" ] && { kill "$pid" 2>/dev/null || true; }
+  exit 1
+}
+
+# The id of the first window whose title matches the pattern, waiting up to
+# 10 s; empty if none appeared.
+find_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+# Waits up to 5 s for the program ($pid) to end; fails with the text given if
+# it does not, or if it ends with an error.
+wait_end() {
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1"
+  wait "$pid" || fail "the program ended with an error"
+  pid=""
+}
 
 # The settings key without values: a later start with the default settings,
 # so any key skips the title.
@@ -17,12 +47,7 @@ seed_later_start() {
 start_game() {
   "$work/Tarnholt7" >>"$work/out.log" 2>&1 &
   pid=$!
-  wid=""
-  for _ in $(seq 1 100); do
-    wid=$(xdotool search --name '^Tarnholt$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
+  wid=$(find_window '^Tarnholt$')
   [ -n "$wid" ] || fail "no game window appeared"
   log "window $wid"
   sleep 0.5
@@ -61,11 +86,4 @@ keys() {
 }
 
 # Waits for the program to end after the quick-exit key.
-wait_exit() {
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the quick-exit key did not end the program"
-  wait "$pid" || fail "the program ended with an error"
-}
+wait_exit() { wait_end "the quick-exit key did not end the program"; }
