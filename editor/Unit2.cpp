@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "editortexts.h"
 #include "linklabel.h"
@@ -96,6 +97,14 @@ void Tform2::setlanguage(bool english)
 }
 
 void Tform2::Button1Click() { accept(); }
+
+void Tform2::showEvent(QShowEvent* event)
+{
+    QRect place = frameGeometry();
+    place.moveCenter(screen()->availableGeometry().center());
+    move(place.topLeft());
+    QDialog::showEvent(event);
+}
 
 QUrl Tform2::levelsPage() const
 {

@@ -41,6 +41,10 @@ public:
     QUrl homePage() const;
     QUrl mailLink() const;
 
+protected:
+    // Every opening is centred on the screen, wherever the main window stands.
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::function<bool()> english_;
 };

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -163,6 +165,21 @@ TEST_F(EditorLanguage, AboutBoxLayout)
     EXPECT_EQ(about.Label4->text(), QStringLiteral("mail@korvelan.example"));
     EXPECT_TRUE(about.Label1->font().bold());
     EXPECT_EQ(about.Label10->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// The box opens in the middle of the screen, wherever the main window stands.
+TEST_F(EditorLanguage, TheAboutBoxOpensCentredOnTheScreen)
+{
+    form->move(20, 30);
+    QRect shown;
+    QTimer::singleShot(0, [&] {
+        shown = form->form2->frameGeometry();
+        form->form2->Button1Click();
+    });
+    form->N3Click();
+    const QRect screen = form->form2->screen()->availableGeometry();
+    EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 1)
+        << shown.x() << ", " << shown.y() << " on " << screen.width() << " x " << screen.height();
 }
 
 TEST_F(EditorLanguage, DialogRequestsCarryTheTitlesOfTheLanguage)
