@@ -2,6 +2,20 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+namespace {
+
+// The pixel of the picture under the pointer. On a scaled screen positions
+// come as fractions: 471.6 lies on pixel 471, not on 472, so it is cut down,
+// never rounded.
+QPoint pixelUnder(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+}  // namespace
 
 LevelView::LevelView(QWidget* parent, int width, int height)
     : QWidget(parent), picture_(width, height, QImage::Format_RGB32)
@@ -20,18 +34,18 @@ void LevelView::paintEvent(QPaintEvent* event)
 
 void LevelView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pixelUnder(event);
     if (onMouseDown) onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void LevelView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pixelUnder(event);
     if (onMouseMove) onMouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void LevelView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pixelUnder(event);
     if (onMouseUp) onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }

@@ -1,6 +1,8 @@
 // Painting with the mouse on the real window: the bounds, strokes, the
 // player rule, the modified flag and New level.
+#include <QApplication>
 #include <QFont>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +86,32 @@ TEST_F(EditorPainting, BoundsOfThePaintableArea)
         EXPECT_TRUE(sameRows(levelRows(), expected)) << "press at " << c.X << ", " << c.Y;
         EXPECT_TRUE(sameRows(shownRows(), expected)) << "press at " << c.X << ", " << c.Y;
         EXPECT_EQ(form->modified, c.x >= 0) << "press at " << c.X << ", " << c.Y;
+    }
+}
+
+// On a scaled screen the mouse reports fractions of a pixel: the pixel under
+// the pointer counts, so the edges of the bounds hold as for whole pixels.
+TEST_F(EditorPainting, FractionalPositionsCountThePixelUnderThePointer)
+{
+    struct Case {
+        double X, Y;
+        int x, y;   // the cell painted, -1 for none
+    };
+    const Case cases[] = {
+        {7.6, 100.0, -1, -1}, {471.6, 100.0, 58, 12}, {100.0, 7.5, -1, -1}, {100.0, 311.7, 12, 38},
+    };
+    selectTool(cell::diamond);
+    log.answer = EditorDialogs::Answer::Discard;
+    for (const Case& c : cases) {
+        form->Newlevel1Click();
+        const QPointF at(c.X, c.Y);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, form->level->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(form->level, &event);
+        }
+        const Rows expected = c.x < 0 ? templateRows() : withCell(templateRows(), c.x, c.y, '*');
+        EXPECT_TRUE(sameRows(levelRows(), expected)) << "press at " << c.X << ", " << c.Y;
     }
 }
 
