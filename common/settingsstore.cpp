@@ -113,6 +113,18 @@ bool SettingsStore::openKey(const QString& path, bool create)
     }
     current_ = *names;
     open_ = true;
+    readOnly_ = false;
+    return true;
+}
+
+bool SettingsStore::openKeyForReading(const QString& path)
+{
+    const std::optional<QStringList> names = resolve(path);
+    if (!names || !keyExists(QLatin1Char('\\') + names->join(QLatin1Char('\\'))))
+        return false;
+    current_ = *names;
+    open_ = true;
+    readOnly_ = true;
     return true;
 }
 
@@ -123,7 +135,7 @@ QString SettingsStore::existingValueName(const QString& name) const
 
 void SettingsStore::writeRaw(const QString& name, const QString& text)
 {
-    if (!open_ || !storableName(name) || isMarker(name))
+    if (!open_ || readOnly_ || !storableName(name) || isMarker(name))
         return;
     settings_->setValue(child(joinGroup(current_), existingValueName(name)), text);
 }

@@ -40,9 +40,13 @@ public:
     // written (a key is always opened with full access). On failure the
     // previously open key stays open.
     bool openKey(const QString& path, bool create);
+    // Opens an existing key for reading only, also in a file that cannot be
+    // written; writes then do nothing. Fails when the key is missing.
+    bool openKeyForReading(const QString& path);
     bool hasOpenKey() const { return open_; }
 
-    // Writes go to the open key and do nothing while no key is open.
+    // Writes go to the open key and do nothing while no key is open, or the
+    // key is open for reading only.
     void writeInteger(const QString& name, std::int32_t value);
     void writeBool(const QString& name, bool value);  // the integer 1 or 0
     void writeString(const QString& name, const QString& value);
@@ -70,5 +74,6 @@ private:
 
     std::unique_ptr<QSettings> settings_;
     bool open_ = false;
+    bool readOnly_ = false;
     QStringList current_;  // the open key's names as stored; empty is the root
 };

@@ -38,7 +38,10 @@ void SettingsKey::writeAll(const GameSettings& settings)
 bool SettingsKey::openAtStartup()
 {
     if (store_->keyExists(path)) {
-        store_->openKey(path, false);
+        // A store that cannot be written is still read: the values of the
+        // last close apply, and only this run's changes are lost at close.
+        if (!store_->openKey(path, false))
+            store_->openKeyForReading(path);
         return false;
     }
     if (store_->openKey(path, true)) {

@@ -29,7 +29,8 @@ public:
 
     // Opens the key. When it is missing, creates it with the defaults and
     // returns true (a first start). A store that cannot be written still
-    // answers: the reads then give the defaults.
+    // answers: an existing key is read as it stands, a missing one gives the
+    // defaults.
     bool openAtStartup();
 
     // The stored values. A value that is missing, or stored with another

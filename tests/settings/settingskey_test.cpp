@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "bmpcodec.h"
+#include "immutablefile.h"
 #include "settingskey.h"
 
 namespace {
@@ -56,6 +57,37 @@ TEST_F(SettingsKeyTest, AStoreThatCannotBeWrittenGivesTheDefaultsAndFailsAtClose
     EXPECT_EQ(read.english, 1);
     EXPECT_EQ(read.skinpath, QStringLiteral("<none>"));
     EXPECT_FALSE(key.writeAtClose(read));
+}
+
+TEST_F(SettingsKeyTest, AnExistingKeyInAStoreThatCannotBeWrittenIsStillRead)
+{
+    {
+        SettingsStore store(file());
+        ASSERT_TRUE(store.openKey(SettingsKey::path, true));
+        store.writeInteger(QStringLiteral("up"), 87);
+        store.writeBool(QStringLiteral("english"), false);
+        store.writeString(QStringLiteral("skin"), QStringLiteral("/games/skins/winter.bmp"));
+        ASSERT_TRUE(store.closeKey());
+    }
+    if (!setImmutable(file(), true))
+        GTEST_SKIP() << "the immutable attribute is not available here";
+    SettingsKey key(file());
+    const bool firstStart = key.openAtStartup();
+    const GameSettings read = key.read();
+    GameSettings changed = read;
+    changed.keybindings[keyslot::down] = 83;
+    const bool written = key.writeAtClose(changed);
+    setImmutable(file(), false);
+
+    EXPECT_FALSE(firstStart);
+    EXPECT_EQ(read.keybindings[keyslot::up], 87);
+    EXPECT_EQ(read.keybindings[keyslot::down], 40);
+    EXPECT_EQ(read.english, 0);
+    EXPECT_EQ(read.skinpath, QStringLiteral("/games/skins/winter.bmp"));
+    EXPECT_FALSE(written);
+    SettingsKey again(file());
+    EXPECT_FALSE(again.openAtStartup());
+    EXPECT_EQ(again.read().keybindings[keyslot::down], 40);
 }
 
 TEST_F(SettingsKeyTest, StartupSkinLoadsTheFileOrFallsBackSilently)

@@ -2,11 +2,6 @@
 // own beside the files it removes, started from another working folder, with
 // the settings file of a throwaway configuration folder.
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "immutablefile.h"
 #include "settingsstore.h"
 #include "uninstaller.h"
 
@@ -26,23 +22,6 @@ struct Outcome {
     QByteArray out;
     QByteArray err;
 };
-
-// Sets or clears the immutable attribute, which keeps even root from deleting
-// a file; false where the file system or the privileges do not allow it.
-bool setImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
 
 class UninstallProgram : public ::testing::Test {
 protected:
