@@ -2,7 +2,8 @@
 //
 // Writes the saved-game seeds: for a few built-in levels, the game saved after
 // the first half of the level's tape (enemies walking, stones falling, smoke
-// and blasts under way where the tape has them), as the game's save writes it.
+// and blasts under way where the tape has them), as the game's save writes it;
+// level 4's also as if played from the level files.
 
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,14 @@
 #include "savedgame.h"
 #include "savedgamestate.h"
 #include "tape.h"
+
+namespace {
+void write(const std::string& path, const SavedGame& game) {
+    const std::vector<std::uint8_t> bytes = encodeSavedGame(game);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -41,9 +50,12 @@ int main(int argc, char** argv) {
         host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
         runReplay(world, host, n, tape, false, [](const std::string&) {});
 
-        const std::vector<std::uint8_t> bytes = encodeSavedGame(captureSavedGame(world));
-        std::ofstream out(std::string(argv[2]) + "/builtin-level" + number + "-halfway.hvk", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        SavedGame game = captureSavedGame(world);
+        write(std::string(argv[2]) + "/builtin-level" + number + "-halfway.hvk", game);
+        if (n == 4) {  // the same game as if played from the level files
+            game.internallevels = 0;
+            write(std::string(argv[2]) + "/external-level" + number + "-halfway.hvk", game);
+        }
     }
     return 0;
 }
