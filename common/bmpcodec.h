@@ -7,7 +7,9 @@
 // Reading accepts 1, 4 and 8 bits with a palette (also RLE4 and RLE8),
 // 16 bits (5-5-5 or any bitfield masks such as 5-6-5), 24 bits and 32 bits
 // (with or without masks), rows bottom-up or top-down, and the 12-byte core
-// header as well as the 40, 52, 56, 108 and 124-byte info headers.
+// header as well as the 40, 52, 56, 108 and 124-byte info headers. RLE runs
+// that go on over a row's padding (up to its 4-byte stride), as some encoders
+// write them, are read with those pixels dropped.
 // Anything else, or any damaged file, gives an error and no picture: the
 // reader never reads outside the buffer. Pictures larger than maxSide on a
 // side or maxPixels in all are refused.

@@ -124,11 +124,16 @@ std::optional<std::string> decodeUncompressed(const Bytes& in, const Layout& at,
 // RLE8 and RLE4: runs of (count, value), and escapes after a zero count:
 // 0 end of row, 1 end of picture, 2 move by (dx, dy), n >= 3 n literal
 // pixels padded to an even number of bytes. Skipped pixels keep index 0.
+// Common encoders let a row's last run cover the row's padding up to its
+// 4-byte stride; pixels beyond the width but within the stride are dropped.
 std::optional<std::string> decodeRle(const Bytes& in, const Layout& at, Bitmap& picture) {
     const bool four = picture.format().compression == biRle4;
     const std::size_t w = std::size_t(at.width), h = std::size_t(at.height);
+    const std::size_t perStride = four ? (w + 7) / 8 * 8 : (w + 3) / 4 * 4;  // pixels in a padded row
     std::vector<std::uint8_t> indexes(w * h, 0);
-    auto put = [&](std::size_t x, std::size_t row, std::uint8_t v) { indexes[row * w + x] = v; };
+    auto put = [&](std::size_t x, std::size_t row, std::uint8_t v) {
+        if (x < w) indexes[row * w + x] = v;
+    };
 
     std::size_t p = at.pixelOffset, x = 0, row = 0;
     for (;;) {
@@ -140,7 +145,7 @@ std::optional<std::string> decodeRle(const Bytes& in, const Layout& at, Bitmap& 
         p += 2;
         if (count > 0) {
             if (row >= h) return "RLE data past the picture";
-            if (x + count > w) return "RLE run past the end of a row";
+            if (x + count > perStride) return "RLE run past the end of a row";
             for (std::size_t i = 0; i < count; ++i)
                 put(x++, row, four ? std::uint8_t(i % 2 == 0 ? value >> 4 : value & 15) : value);
             continue;
@@ -155,10 +160,10 @@ std::optional<std::string> decodeRle(const Bytes& in, const Layout& at, Bitmap& 
             x += in.data[p];
             row += in.data[p + 1];
             p += 2;
-            if (x > w || row >= h) return "RLE move past the picture";
+            if (x > perStride || row >= h) return "RLE move past the picture";
         } else {
             if (row >= h) return "RLE data past the picture";
-            if (x + value > w) return "RLE run past the end of a row";
+            if (x + value > perStride) return "RLE run past the end of a row";
             const std::size_t bytes = four ? (value + 1u) / 2 : value;
             if (!in.has(p, bytes)) return "truncated RLE data";
             for (std::size_t i = 0; i < value; ++i) {

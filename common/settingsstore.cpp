@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include <optional>
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -195,11 +197,23 @@ void SettingsStore::deleteTree(const QString& group)
 {
     const QStringList subkeys = childGroups(*settings_, group);
     for (qsizetype i = subkeys.size() - 1; i >= 0; --i)
-        deleteTree(child(group, subkeys[i]));
+        // A hand-edited file can hold an empty name (a doubled backslash);
+        // it names the key itself again, so following it never ends.
+        if (storableName(subkeys[i]))
+            deleteTree(child(group, subkeys[i]));
     // Value by value: remove(group) would also take a sibling value that
     // happens to share the key's name.
     for (const QString& value : childKeys(*settings_, group))
         settings_->remove(child(group, value));
+    // Entries under such names cannot be reached one by one; the whole
+    // group goes, and the sibling value is put back.
+    if (!childGroups(*settings_, group).isEmpty()) {
+        const std::optional<QVariant> sibling =
+            settings_->contains(group) ? std::optional(settings_->value(group)) : std::nullopt;
+        settings_->remove(group);
+        if (sibling)
+            settings_->setValue(group, *sibling);
+    }
 }
 
 bool SettingsStore::deleteKey(const QString& path)

@@ -30,9 +30,12 @@ Bytes small(int bpp, std::vector<Rgb> palette = {}, bool bitfields = false, int 
     return writeBmp(picture);
 }
 
-// A 4 x 2 RLE picture with the standard palette and the given RLE data.
-Bytes rle(int bpp, Bytes data) {
-    Bytes b = small(bpp, standardPalette());
+// A width x 2 RLE picture with the standard palette and the given RLE data.
+Bytes rle(int bpp, Bytes data, int width = 4) {
+    PixelFormat f;
+    f.bitsPerPixel = bpp;
+    f.palette = standardPalette();
+    Bytes b = writeBmp(Bitmap(width, 2, f));
     const std::size_t offset = b[10] | (b[11] << 8);
     b.resize(offset);
     put32(b, 30, bpp == 8 ? 1 : 2);
@@ -101,8 +104,9 @@ const BadCase badCases[] = {
     {"RLE8 literal cut off", [] { return rle(8, {0, 4, 1, 1}); }, "truncated RLE data"},
     {"RLE8 move cut off", [] { return rle(8, {0, 2, 1}); }, "truncated RLE data"},
     {"RLE8 index past the palette", [] { return rle(8, {4, 200, 0, 1}); }, "palette index out of range"},
-    {"RLE4 run past the row", [] { return rle(4, {5, 0x11, 0, 1}); }, "RLE run past the end of a row"},
-    {"RLE4 literal past the row", [] { return rle(4, {0, 5, 0x11, 0x11, 0x10, 0, 0, 1}); }, "RLE run past the end of a row"},
+    {"RLE4 run past the row", [] { return rle(4, {9, 0x11, 0, 1}); }, "RLE run past the end of a row"},
+    {"RLE4 literal past the row", [] { return rle(4, {0, 9, 0x11, 0x11, 0x11, 0x11, 0x10, 0, 0, 1}); }, "RLE run past the end of a row"},
+    {"RLE4 move past the right edge", [] { return rle(4, {0, 2, 9, 0, 0, 1}); }, "RLE move past the picture"},
     {"RLE4 literal cut off", [] { return rle(4, {0, 4, 0x11}); }, "truncated RLE data"},
     {"RLE data offset past the end", [] { Bytes b = rle(8, {0, 1}); put32(b, 10, std::uint32_t(b.size() + 10)); return b; }, "pixel data offset past the end of the file"},
 };
@@ -181,6 +185,48 @@ INSTANTIATE_TEST_SUITE_P(Crafted, TolerableFile, testing::ValuesIn(tolerableCase
                              for (const char* c = info.param.name; *c; ++c) name += std::isalnum(*c) ? *c : '_';
                              return name;
                          });
+
+// Encoders may let a row's runs go on over the padding up to the row's
+// 4-byte stride (4 pixels for RLE8, 8 for RLE4): those pixels are dropped.
+// One pixel more is still an error. Every width modulo 8, runs and literals.
+TEST(TolerableFile, RleRunsOverTheRowPaddingAreDropped) {
+    const std::uint8_t red = 9, maroon = 1;  // standard palette indexes
+    for (int bpp : {8, 4})
+        for (int width = 1; width <= 8; ++width)
+            for (bool literal : {false, true})
+                for (int extra : {0, 1}) {
+                    const int stride = bpp == 8 ? (width + 3) / 4 * 4 : (width + 7) / 8 * 8;
+                    const int count = stride + extra;
+                    Bytes data;
+                    for (std::uint8_t index : {red, maroon}) {
+                        const std::uint8_t packed = bpp == 8 ? index : std::uint8_t(index << 4 | index);
+                        if (literal) {
+                            const int bytes = bpp == 8 ? count : (count + 1) / 2;
+                            data.insert(data.end(), {0, std::uint8_t(count)});
+                            data.insert(data.end(), std::size_t(bytes + bytes % 2), packed);
+                        } else {
+                            data.insert(data.end(), {std::uint8_t(count), packed});
+                        }
+                        data.insert(data.end(), {0, 0});
+                    }
+                    data.insert(data.end(), {0, 1});
+                    const Bytes file = rle(bpp, data, width);
+                    const BmpResult read = readBmp(file.data(), file.size());
+                    const std::string where = "RLE" + std::to_string(bpp) + " width " + std::to_string(width) +
+                                              (literal ? " literal" : " run") + " of " + std::to_string(count);
+                    if (extra > 0) {
+                        EXPECT_FALSE(read.bitmap) << where;
+                        EXPECT_EQ(read.error, "RLE run past the end of a row") << where;
+                        continue;
+                    }
+                    ASSERT_TRUE(read.bitmap) << where << ": " << read.error;
+                    ASSERT_EQ(read.bitmap->width(), width) << where;
+                    for (int x = 0; x < width; ++x) {
+                        EXPECT_EQ(read.bitmap->pixel(x, 1), (Rgb{255, 0, 0})) << where << " x " << x;  // file row 0
+                        EXPECT_EQ(read.bitmap->pixel(x, 0), (Rgb{128, 0, 0})) << where << " x " << x;
+                    }
+                }
+}
 
 TEST(TolerableFile, SkippedRlePixelsTakeTheFirstPaletteColour) {
     const Bytes b = rle(8, {0, 2, 1, 1, 2, 9, 0, 1});  // move to (1, row 1), then two red

@@ -77,6 +77,55 @@ INSTANTIATE_TEST_SUITE_P(Files, Fixture, testing::ValuesIn(fixtureCases),
                              return name;
                          });
 
+// ImageMagick's RLE8 (and the RLE4 crafted like it) at widths that are not a
+// multiple of the stride: each row's last run covers the padding. The level
+// sits top-left on a red background; every file reads like its uncompressed twin.
+struct OddWidthCase {
+    const char* compressed;
+    const char* twin;
+    int width, height;
+};
+
+const OddWidthCase oddWidthCases[] = {
+    {"level-61x40-rle8-magick.bmp", "level-61x40-8bit-magick.bmp", 61, 40},
+    {"level-63x40-rle8-magick.bmp", "level-63x40-8bit-magick.bmp", 63, 40},
+    {"level-70x50-rle8-magick.bmp", "level-70x50-8bit-magick.bmp", 70, 50},
+    {"level-61x40-rle4-crafted.bmp", "level-61x40-4bit-magick.bmp", 61, 40},
+    {"level-63x40-rle4-crafted.bmp", "level-63x40-4bit-magick.bmp", 63, 40},
+    {"level-70x50-rle4-crafted.bmp", "level-70x50-4bit-magick.bmp", 70, 50},
+};
+
+class OddWidth : public testing::TestWithParam<OddWidthCase> {};
+
+TEST_P(OddWidth, RleReadsLikeItsUncompressedTwin) {
+    const OddWidthCase& c = GetParam();
+    const BmpResult rle = readBmpFile(std::string(FIXTURES_DIR) + "/" + c.compressed);
+    const BmpResult twin = readBmpFile(std::string(FIXTURES_DIR) + "/" + c.twin);
+    ASSERT_TRUE(rle.bitmap) << rle.error;
+    ASSERT_TRUE(twin.bitmap) << twin.error;
+    ASSERT_EQ(rle.bitmap->width(), c.width);
+    ASSERT_EQ(rle.bitmap->height(), c.height);
+    EXPECT_NE(rle.bitmap->format().compression, 0u);
+    EXPECT_EQ(rle.bitmap->format().palette, twin.bitmap->format().palette);
+    EXPECT_EQ(asciiOf(*rle.bitmap), asciiOf(*twin.bitmap));
+
+    std::vector<std::string> level = asciiOf(*rle.bitmap);
+    level.resize(40);
+    for (std::string& row : level) {
+        EXPECT_EQ(row.substr(60), std::string(std::size_t(c.width - 60), '#')) << "the red background";
+        row.resize(60);
+    }
+    EXPECT_EQ(level, testLevelAscii());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OddWidth, testing::ValuesIn(oddWidthCases),
+                         [](const testing::TestParamInfo<OddWidthCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.compressed; *c && *c != '.'; ++c)
+                                 name += std::isalnum(*c) ? *c : '_';
+                             return name;
+                         });
+
 // Some tools store 128 and 192 on 5 bits as 16 and 24 (a plain shift of the
 // 8-bit value); those read as the table's colours too.
 TEST(Fixture, SixteenBitLevelWithShiftedChannelValues) {

@@ -260,6 +260,26 @@ TEST_F(SettingsStoreTest, DeletingAKeyTakesItsSubkeysAndLeavesItsParents)
     EXPECT_EQ(reread.readInteger(QStringLiteral("up")), 1);
 }
 
+// A doubled backslash in a hand-edited file gives an empty key name, which
+// QSettings lists as a subkey but cannot address.
+TEST_F(SettingsStoreTest, DeletingAKeyWithAnEmptySubkeyNameEndsAndTakesIt)
+{
+    writeIni("[software]\n"
+             "korvelan\\soft\\Tarnholt\\7.0=sz:sibling\n"
+             "korvelan\\soft\\Tarnholt\\7.0\\.key=true\n"
+             "korvelan\\soft\\Tarnholt\\7.0\\up=dword:00000026\n"
+             "korvelan\\soft\\Tarnholt\\7.0\\\\7.0\\skin=sz:x\n"
+             "korvelan\\soft\\Tarnholt\\7.0\\a\\\\b=sz:y\n");
+    {
+        SettingsStore store(iniFile());
+        EXPECT_TRUE(store.deleteKey(gameKey));
+    }
+    SettingsStore reread(iniFile());
+    EXPECT_FALSE(reread.keyExists(gameKey));
+    ASSERT_TRUE(reread.openKey(QStringLiteral("\\software\\korvelan\\soft\\Tarnholt"), false));
+    EXPECT_EQ(reread.readString(QStringLiteral("7.0")), QStringLiteral("sibling"));
+}
+
 TEST_F(SettingsStoreTest, DeletingAMissingKeyOrTheRootFails)
 {
     SettingsStore store(iniFile());

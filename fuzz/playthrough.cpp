@@ -1,0 +1,35 @@
+#include "playthrough.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "cellkind.h"
+#include "keyslots.h"
+
+namespace {
+constexpr std::uint8_t enter = 12;
+
+void checkKinds(const World& world) {
+    if (std::any_of(world.kindlayer.begin(), world.kindlayer.end(), [](std::uint8_t k) { return k >= cell::kindCount; }))
+        std::abort();
+}
+}  // namespace
+
+void playthrough(World& world, NullHost& host, const std::uint8_t* keys, std::size_t count, int ticks) {
+    checkKinds(world);
+    for (int t = 0; t < ticks; ++t) {
+        if (std::size_t(t) < count) {
+            const std::uint8_t key = keys[t];
+            const std::uint8_t slot = key & 15;
+            const bool shift = key & 16, ctrl = key & 32, alt = key & 64;
+            if (slot < keyslot::count) {
+                world.playKey(keyslot::defaults[slot], shift, ctrl, alt, keyslot::defaults);
+            } else if (slot == enter && (!host.timerOn || world.phase == phase_life_lost)) {
+                world.restoring = 0;
+                world.startlevel(world.levelnumber);
+            }
+        }
+        if (host.timerOn) world.tick();
+        checkKinds(world);
+    }
+}

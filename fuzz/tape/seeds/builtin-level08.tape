@@ -1,0 +1,353 @@
+R  # go 6 2
+R
+R
+R
+D  # go 11 5
+D
+D
+R
+R
+R
+R
+R
+bD  # bD
+~1  # wait 6
+U  # go 30 3
+U
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+bD  # bD
+~1  # wait 6
+D  # go 47 7
+D
+R
+R
+R
+R
+R
+R
+R
+D
+D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+bD  # bD
+~1  # wait 6
+D  # go 17 21
+D
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+bD  # bD
+~1  # wait 6
+D  # go 40 23
+D
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+bD  # bD
+~1  # wait 6
+D  # get 41 33
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+L  # get 38 33
+L
+L
+L  # get 35 33
+L
+L
+L  # get 32 33
+L
+L
+R  # get 44 33
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R
+R  # get 47 33
+R
+R
+U  # get 47 16
+U
+U
+U
+U
+U
+L
+L
+L
+L
+L
+L
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+U
+R
+R
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+R
+L  # get 44 16
+L
+L
+R  # get 50 16
+R
+R
+R
+R
+R
+U  # get 32 12
+U
+U
+U
+U
+L
+L
+U
+U
+U
+U
+U
+U
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+D
+R
+L  # get 29 12
+L
+L
+L  # get 26 12
+L
+L
+U  # get 11 13
+U
+U
+U
+U
+R
+R
+R
+U
+U
+L
+L
+L
+L
+L
+L
+D
+D
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+L
+D
+D
+D
+D
+D
+D
+L
+L  # get 8 13
+L
+L
+R  # get 14 13
+R
+R
+R
+R
+R
+U  # get 18 31
+U
+U
+U
+L
+L
+U
+U
+R
+R
+R
+R
+R
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+D
+R
+L  # get 15 31
+L
+L
+L  # get 12 31
+L
+L
