@@ -1,9 +1,10 @@
+// The main of the test programs that drive Qt widgets: offscreen unless the
+// caller chose a platform (the Xvfb checks run the real programs instead).
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    // The window is driven without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
