@@ -9,7 +9,7 @@ if [ "${1:-}" != "--inner" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   cp "$exe" "$work/Tarnholt7"
-  exec timeout -k 5 $((secs + 40)) xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1920x1080x24" "$0" --inner "$work" "$secs"
+  exec timeout -k 5 $((secs + 40)) xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1920x1080x24 -noreset" "$0" --inner "$work" "$secs"
 fi
 
 work=$2 secs=$3

@@ -11,7 +11,7 @@ if [ "${1:-}" != "--inner" ]; then
   rm -rf "$work"
   mkdir -p "$work/levels"
   cp "$exe" "$work/cavedraft2"   # the program folder with its own levels/
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" "$0" --inner "$work" "$replay"
+  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$replay"
 fi
 
 work=$2 replay=$3

@@ -12,7 +12,7 @@ if [ "${1:-}" != "--inner" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   cp "$exe" "$work/Tarnholt7"   # the program folder gets its own save/levels/skins
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" "$0" --inner "$work" "$xclose"
+  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$xclose"
 fi
 
 work=$2 xclose=$3

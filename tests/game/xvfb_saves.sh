@@ -21,7 +21,7 @@ if [ "${1:-}" != "--inner" ]; then
   fi
   # Other test runs may start their Xvfb at the same moment: begin the search
   # for a free display at a number of our own, so two runs rarely race for one.
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" "$0" --inner "$work"
+  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
 fi
 
 work=$2

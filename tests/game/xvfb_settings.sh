@@ -13,7 +13,7 @@ if [ "${1:-}" != "--inner" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   cp "$exe" "$work/Tarnholt7"
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" "$0" --inner "$work"
+  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
 fi
 
 work=$2

@@ -13,7 +13,7 @@ if [ "${1:-}" != "--inner" ]; then
   build=$1 work=$2
   rm -rf "$work"
   mkdir -p "$work/config" "$work/data"
-  exec timeout -k 5 110 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" "$0" --inner "$build" "$work"
+  exec timeout -k 5 110 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$build" "$work"
 fi
 
 build=$2 work=$3
