@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
@@ -14,7 +15,10 @@
 #include "bmpcodec.h"
 #include "editorfield.h"
 #include "editortexts.h"
+#include "levelinfo.h"
 #include "levelview.h"
+#include "toolkeys.h"
+#include "toolmarker.h"
 
 using namespace editorfield;
 
@@ -52,6 +56,7 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
     level->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { levelMouseDown(b, s, x, y); };
     level->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { levelMouseMove(s, x, y); };
     level->onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { levelMouseUp(b, s, x, y); };
+    level->onLeave = [this] { levelinfo->setPointer(std::nullopt); };
 
     buildTools(client);
 
@@ -80,6 +85,11 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
     red.setColor(QPalette::WindowText, Qt::red);
     statuslabel->setPalette(red);
     statuslabel->hide();
+
+    // In the free room under the tools; the progress bar covers it during a redraw.
+    levelinfo = new LevelInfo(client, Image1);
+    levelinfo->setGeometry(496, 257, 82, 40);
+    process->raise();
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -126,6 +136,29 @@ void TForm1::buildTools(QWidget* client)
         *buttons[tool.kind] = button;
     }
     player->setChecked(true);
+
+    toolmarker = new ToolMarker(client);
+    toolmarker->mark(player);
+    connect(toolGroup, &QButtonGroup::idToggled, this, [this](int id, bool down) {
+        if (down) toolmarker->mark(toolGroup->button(id));
+    });
+    buildToolKeys();
+}
+
+void TForm1::buildToolKeys()
+{
+    for (int i = 0; i < int(tools.size()); ++i) {
+        QToolButton* button = toolButton(tools[std::size_t(i)].kind);
+        auto* key = new QAction(this);
+        key->setShortcut(toolKey(i));
+        connect(key, &QAction::triggered, button, &QToolButton::click);
+        addAction(key);
+        button->installEventFilter(new KeyHint(button, toolKey(i), [this] { return english != 0; }));
+    }
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    connect(escape, &QAction::triggered, this, [this] { cancelshape(); });
+    addAction(escape);
 }
 
 void TForm1::buildMenus()
@@ -147,9 +180,52 @@ void TForm1::buildMenus()
     for (QAction* item : {English1, Russian1}) item->setCheckable(true);
     English1->setChecked(true);
 
+    buildEditMenu();
+
     N3 = menuBar()->addAction(QString(), this, [this] { N3Click(); });
     // The pop-ups are windows of their own: the window's font does not reach them.
-    for (QMenu* menu : {N1, Language1}) menu->setFont(interfaceFont());
+    for (QMenu* menu : {N1, Language1, Edit1}) menu->setFont(interfaceFont());
+}
+
+void TForm1::buildEditMenu()
+{
+    Edit1 = menuBar()->addMenu(QString());
+    Undo1 = Edit1->addAction(QString(), this, [this] { Undo1Click(); });
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = Edit1->addAction(QString(), this, [this] { Redo1Click(); });
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Edit1->addSeparator();
+    shapeGroup = new QActionGroup(this);
+    const struct {
+        QAction** item;
+        Shape shape;
+        QKeySequence key;
+    } shapes[] = {
+        {&Freehand1, Shape::freehand, QKeySequence(Qt::Key_F)},
+        {&Line1, Shape::line, QKeySequence(Qt::Key_L)},
+        {&Rectangle1, Shape::rectangle, QKeySequence(Qt::Key_R)},
+        {&Filledrectangle1, Shape::filledRectangle, QKeySequence(Qt::SHIFT | Qt::Key_R)},
+        {&Fill1, Shape::fill, QKeySequence(Qt::Key_B)},
+    };
+    for (const auto& s : shapes) {
+        const Shape chosen = s.shape;
+        QAction* item = Edit1->addAction(QString(), this, [this, chosen] { shapeClick(chosen); });
+        item->setCheckable(true);
+        item->setShortcut(s.key);
+        shapeGroup->addAction(item);
+        *s.item = item;
+    }
+    Freehand1->setChecked(true);
+    Undo1->setEnabled(false);
+    Redo1->setEnabled(false);
+}
+
+void TForm1::shapeClick(Shape chosen)
+{
+    cancelshape();
+    shape = chosen;
+    QAction* items[] = {Freehand1, Line1, Rectangle1, Filledrectangle1, Fill1};
+    items[int(chosen)]->setChecked(true);
 }
 
 void TForm1::FormCreate()
@@ -218,5 +294,14 @@ void TForm1::setlanguage()
     for (const Tool& tool : tools)
         toolButton(tool.kind)->setToolTip(QString::fromUtf8(en ? tool.hintEnglish : tool.hintRussian));
     statuslabel->setText(tx::modified.pick(en));
+    Edit1->setTitle(tx::edit.pick(en));
+    Undo1->setText(tx::undo.pick(en));
+    Redo1->setText(tx::redo.pick(en));
+    Freehand1->setText(tx::freehand.pick(en));
+    Line1->setText(tx::line.pick(en));
+    Rectangle1->setText(tx::rectangle.pick(en));
+    Filledrectangle1->setText(tx::filledRectangle.pick(en));
+    Fill1->setText(tx::fillRegion.pick(en));
+    levelinfo->setLanguage(en);
     form2->setlanguage(en);
 }

@@ -2,25 +2,34 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "bitmap.h"
+#include "cellgrid.h"
 #include "editordialogs.h"
 #include "rgb.h"
+#include "shapecells.h"
 #include "tooltable.h"
+#include "undohistory.h"
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QFrame;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QToolButton;
+class LevelInfo;
 class LevelView;
 class Tform2;
+class ToolMarker;
 
 // A file dialog's language-dependent settings.
 struct PictureDialog {
@@ -66,7 +75,18 @@ public:
     QMenu* Language1;
     QAction* English1;
     QAction* Russian1;
+    QMenu* Edit1;
+    QAction* Undo1;
+    QAction* Redo1;
+    QActionGroup* shapeGroup;
+    QAction* Freehand1;
+    QAction* Line1;
+    QAction* Rectangle1;
+    QAction* Filledrectangle1;
+    QAction* Fill1;
     QAction* N3;
+    LevelInfo* levelinfo;     // the cell under the pointer and the level's counts
+    ToolMarker* toolmarker;   // the frame around the selected tool
     QTimer Timer1;
     PictureDialog SavePictureDialog1;
     PictureDialog OpenPictureDialog1;
@@ -81,6 +101,8 @@ public:
     bool modified = false;
     QString current_level;
     std::uint8_t english = 1;
+    Shape shape = Shape::freehand;
+    UndoHistory history;
 
     // --- Methods and handlers. ---
     // Copies tile (col, row) of Image1 onto cell (x, y) of the level picture.
@@ -102,6 +124,15 @@ public:
     void Russian1Click();
     void Timer1Timer();
     void setlanguage();
+    void Undo1Click();
+    void Redo1Click();
+    void shapeClick(Shape chosen);
+    // Esc: the line or rectangle being dragged is dropped, nothing painted.
+    void cancelshape();
+    // Writes colour c (as the picture's format stores it) into cell (x, y)
+    // of the level and onto the screen, and records it for undo. Every
+    // change of a cell goes through here.
+    void putcell(int x, int y, Rgb c);
 
     QString programFolder() const { return D_; }
 
@@ -112,7 +143,21 @@ private:
     void FormCreate();
     void buildTools(QWidget* client);
     void buildMenus();
-    void paintCell(int X, int Y);
+    void buildEditMenu();
+    void buildToolKeys();
+    void paintCell(CellPos c);
+    void strokeTo(int X, int Y);
+    void beginShape(int X, int Y);
+    void previewShape(int X, int Y);
+    void endShape(int X, int Y);
+    void fillRegion(int X, int Y);
+    void drawsource(int x, int y);
+    void showPreview(const std::vector<CellPos>& cells);
+    void applyStep(const std::vector<CellChange>& step, bool back);
+    // Repaints what changed and brings "Modified", the counts and the
+    // undo items up to date.
+    void landChanges();
+    void freshHistory();
     void setModified(bool flag);
     void setCaption();
     bool saveLevel();
@@ -123,4 +168,15 @@ private:
 
     QString D_;
     std::unique_ptr<EditorDialogs> dialogs_;
+
+    // The stroke or shape under way.
+    std::optional<CellPos> lastCell_;     // freehand: the last position inside the bounds
+    std::optional<CellPos> shapeStart_;   // line, rectangles: the cell pressed
+    CellPos shapeEnd_;
+    std::vector<CellPos> preview_;        // cells drawn as the shape's preview
+    QRect dirty_;                         // the part of the screen picture changed
+    // The stored form of the colour last written (finding it in a large
+    // palette costs more than writing the cell); reset when a picture is loaded.
+    Rgb storedAsked_, storedGiven_;
+    bool storedKnown_ = false;
 };

@@ -48,6 +48,28 @@ inline constexpr Pair answerSave{"Save", "Сохранить"};
 inline constexpr Pair answerDiscard{"Discard", "Не сохранять"};
 inline constexpr Pair answerCancel{"Cancel", "Отмена"};
 
+// The "Edit" menu: undo, redo and the shapes a press and drag makes.
+inline constexpr Pair edit{"Edit", "Правка"};
+inline constexpr Pair undo{"Undo", "Отменить"};
+inline constexpr Pair redo{"Redo", "Повторить"};
+inline constexpr Pair freehand{"Freehand", "От руки"};
+inline constexpr Pair line{"Line", "Линия"};
+inline constexpr Pair rectangle{"Rectangle", "Прямоугольник"};
+inline constexpr Pair filledRectangle{"Filled rectangle", "Закрашенный прямоугольник"};
+inline constexpr Pair fillRegion{"Fill", "Заливка"};
+// The second line of a tool's hint; the key's name follows.
+inline constexpr Pair toolKey{"Key: ", "Клавиша: "};
+
+// The cell under the pointer and the level's counts, in full words.
+inline constexpr Pair cellUnderPointer{"Cell: ", "Клетка: "};
+inline constexpr Pair countDiamonds{"Diamonds: ", "Алмазы: "};
+inline constexpr Pair countYellow{"Yellow enemies: ", "Жёлтые враги: "};
+inline constexpr Pair countOlive{"Olive enemies: ", "Оливковые враги: "};
+inline constexpr Pair countBombs{"Bombs: ", "Бомбы: "};
+inline constexpr Pair countBoxes{"Boxes with bombs: ", "Ящики с бомбами: "};
+inline constexpr Pair countLives{"Additional lives: ", "Дополнительные жизни: "};
+inline constexpr Pair countPlayers{"Players: ", "Игроки: "};
+
 // The About box.
 inline constexpr const char* aboutTitleLine = "Level Editor 2.0";
 inline constexpr Pair aboutCaption{"About program", "О программе"};

@@ -36,7 +36,7 @@ void TForm1::Newlevel1Click()
             level_source.setPixel(x, y, ring ? wall : groundColour);
         }
     fill();
-    setModified(false);
+    freshHistory();
 }
 
 void TForm1::Loadlevel1Click()
@@ -55,7 +55,7 @@ void TForm1::Loadlevel1Click()
     fill();
     current_level = path;
     setCaption();
-    setModified(false);
+    freshHistory();
 }
 
 bool TForm1::levelPasses()

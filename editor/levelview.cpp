@@ -24,6 +24,7 @@ LevelView::LevelView(QWidget* parent, int width, int height)
     setFixedSize(width, height);
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void LevelView::paintEvent(QPaintEvent* event)
@@ -48,4 +49,9 @@ void LevelView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = pixelUnder(event);
     if (onMouseUp) onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void LevelView::leaveEvent(QEvent*)
+{
+    if (onLeave) onLeave();
 }

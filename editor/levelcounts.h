@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bitmap.h"
+
+// What a level holds, over the whole 60 x 40 field (the ring included, as
+// the level check counts): the things a designer balances.
+struct LevelCounts {
+    int players = 0;
+    int diamonds = 0;
+    int yellow = 0;
+    int olive = 0;
+    int bombs = 0;
+    int boxes = 0;
+    int lives = 0;
+    constexpr bool operator==(const LevelCounts&) const = default;
+};
+
+LevelCounts countLevel(const Bitmap& level);

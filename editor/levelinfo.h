@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+#include "cellgrid.h"
+#include "levelcounts.h"
+
+// The small panel under the tools: the cell under the pointer as (x, y),
+// and the level's counts as the miniature tiles of the tile strip with a
+// number beside each, so that it reads the same in either language; the
+// tooltip says it in full words.
+class LevelInfo : public QWidget {
+public:
+    LevelInfo(QWidget* parent, const QImage& strip);
+
+    void setPointer(std::optional<CellPos> cell);
+    void setCounts(const LevelCounts& counts);
+    void setLanguage(bool english);
+
+    std::optional<CellPos> pointer() const { return pointer_; }
+    const LevelCounts& counts() const { return counts_; }
+    // "(x, y)", or empty while the pointer is off the level.
+    QString pointerText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateTip();
+
+    const QImage& strip_;
+    std::optional<CellPos> pointer_;
+    LevelCounts counts_;
+    bool english_ = true;
+};
