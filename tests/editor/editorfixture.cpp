@@ -1,6 +1,7 @@
 #include "editorfixture.h"
 
 #include <QDir>
+#include <QAction>
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
@@ -62,6 +63,18 @@ std::vector<std::string> templateRows()
     return rows;
 }
 
+std::vector<std::string> overlay(std::vector<std::string> rows, int x, int y, const std::vector<std::string>& block)
+{
+    for (std::size_t r = 0; r < block.size(); ++r) rows[std::size_t(y) + r].replace(std::size_t(x), block[r].size(), block[r]);
+    return rows;
+}
+
+std::vector<std::string> withCells(std::vector<std::string> rows, const std::vector<CellPos>& cells, char c)
+{
+    for (const CellPos p : cells) rows[std::size_t(p.y)][std::size_t(p.x)] = c;
+    return rows;
+}
+
 void EditorFixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
@@ -112,6 +125,19 @@ void EditorFixture::paint(cell::Kind kind, int x, int y)
 {
     selectTool(kind);
     click(x * 8 + 4, y * 8 + 4);
+}
+
+void EditorFixture::drag(CellPos a, CellPos b)
+{
+    press(a.x * 8 + 4, a.y * 8 + 4);
+    move(b.x * 8 + 4, b.y * 8 + 4);
+    release(b.x * 8 + 4, b.y * 8 + 4);
+}
+
+void EditorFixture::chooseShape(Shape shape)
+{
+    QAction* items[] = {form->Freehand1, form->Line1, form->Rectangle1, form->Filledrectangle1, form->Fill1};
+    items[int(shape)]->trigger();
 }
 
 std::vector<std::string> EditorFixture::levelRows() const

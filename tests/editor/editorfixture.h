@@ -50,6 +50,10 @@ Bitmap levelPicture(const std::vector<std::string>& rows, PixelFormat format = {
 ::testing::AssertionResult sameRows(const std::vector<std::string>& actual, const std::vector<std::string>& expected);
 // The new-level template with the given cells changed, as rows.
 std::vector<std::string> templateRows();
+// Rows with a block of rows written over them, its top-left corner at (x, y).
+std::vector<std::string> overlay(std::vector<std::string> rows, int x, int y, const std::vector<std::string>& block);
+// Rows with each of the cells set to c.
+std::vector<std::string> withCells(std::vector<std::string> rows, const std::vector<CellPos>& cells, char c);
 
 // The real editor window, shown offscreen after its start-up redraw, with
 // its program folder in a fresh temporary directory (no "levels" folder
@@ -68,6 +72,11 @@ protected:
     void selectTool(cell::Kind kind);
     // Paints one cell (x, y) with a click at its centre.
     void paint(cell::Kind kind, int x, int y);
+    // A press at the centre of cell a, one move to the centre of cell b and
+    // the release there: the fastest drag the mouse can report.
+    void drag(CellPos a, CellPos b);
+    // Chooses a shape through its item in the Edit menu.
+    void chooseShape(Shape shape);
 
     // The level in fixture notation ('?' for a colour outside the table),
     // its top-left 60 x 40 cells.

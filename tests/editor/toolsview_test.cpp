@@ -1,0 +1,162 @@
+// What the editor shows of its tools and the level: the cell under the
+// pointer, the counts, the tool keys and their hints, the frame round the
+// selected tool, and the Edit menu's place and texts.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "editorfixture.h"
+#include "levelinfo.h"
+#include "levelview.h"
+#include "toolkeys.h"
+#include "toolmarker.h"
+
+using EditorToolsView = EditorFixture;
+
+TEST_F(EditorToolsView, TheCellUnderThePointerFollowsTheMouse)
+{
+    struct Case {
+        int X, Y;
+        QString shown;
+    };
+    const Case cases[] = {
+        {100, 100, "(12, 12)"}, {3, 3, "(0, 0)"}, {479, 319, "(59, 39)"}, {8, 311, "(1, 38)"},
+    };
+    for (const Case& c : cases) {
+        move(c.X, c.Y);
+        EXPECT_EQ(form->levelinfo->pointerText(), c.shown) << c.X << ", " << c.Y;
+        EXPECT_TRUE(form->levelinfo->toolTip().startsWith(QStringLiteral("Cell: ") + c.shown));
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->level, &leave);
+    EXPECT_EQ(form->levelinfo->pointerText(), QString());
+}
+
+TEST_F(EditorToolsView, TheCountsFollowTheStrokesAsTheyLand)
+{
+    struct Case {
+        cell::Kind kind;
+        CellPos from, to;
+        LevelCounts after;
+    };
+    // players, diamonds, yellow, olive, bombs, boxes, lives
+    const Case cases[] = {
+        {cell::diamond, {2, 2}, {6, 2}, {0, 5, 0, 0, 0, 0, 0}},
+        {cell::yenemy, {2, 3}, {3, 3}, {0, 5, 2, 0, 0, 0, 0}},
+        {cell::oenemy, {2, 2}, {2, 3}, {0, 4, 1, 2, 0, 0, 0}},
+        {cell::bomb, {10, 10}, {10, 12}, {0, 4, 1, 2, 3, 0, 0}},
+        {cell::box, {11, 10}, {11, 10}, {0, 4, 1, 2, 3, 1, 0}},
+        {cell::life, {12, 10}, {13, 11}, {0, 4, 1, 2, 3, 1, 2}},
+        {cell::player, {20, 20}, {25, 20}, {1, 4, 1, 2, 3, 1, 2}},
+        {cell::ground, {1, 2}, {58, 2}, {1, 0, 1, 1, 3, 1, 2}},
+    };
+    EXPECT_EQ(form->levelinfo->counts(), LevelCounts{});
+    for (const Case& c : cases) {
+        selectTool(c.kind);
+        press(c.from.x * 8 + 4, c.from.y * 8 + 4);
+        move(c.to.x * 8 + 4, c.to.y * 8 + 4);
+        EXPECT_EQ(form->levelinfo->counts(), c.after) << cell::name(c.kind) << ": before the release";
+        release(c.to.x * 8 + 4, c.to.y * 8 + 4);
+    }
+    form->Undo1Click();
+    EXPECT_EQ(form->levelinfo->counts(), (LevelCounts{1, 4, 1, 2, 3, 1, 2}));
+}
+
+TEST_F(EditorToolsView, TheCountsSpeakBothLanguagesInTheTooltip)
+{
+    paint(cell::diamond, 5, 5);
+    paint(cell::player, 6, 5);
+    const QString english = form->levelinfo->toolTip();
+    EXPECT_EQ(english, QStringLiteral("Diamonds: 1\nYellow enemies: 0\nOlive enemies: 0\nBombs: 0\n"
+                                      "Boxes with bombs: 0\nAdditional lives: 0\nPlayers: 1"));
+    form->Russian1Click();
+    EXPECT_EQ(form->levelinfo->toolTip(),
+              QStringLiteral("Алмазы: 1\nЖёлтые враги: 0\nОливковые враги: 0\nБомбы: 0\n"
+                             "Ящики с бомбами: 0\nДополнительные жизни: 0\nИгроки: 1"));
+    // The panel sits in the free room under the tools and moves nothing.
+    EXPECT_EQ(form->levelinfo->geometry(), QRect(496, 257, 82, 40));
+    EXPECT_EQ(form->statuslabel->geometry(), QRect(496, 312, 78, 13));
+}
+
+// F1 to F12 select the tools in the order of the buttons; the hint names the key.
+TEST_F(EditorToolsView, EachToolHasAKeyNamedInItsHint)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (int i = int(tools.size()) - 1; i >= 0; --i) {
+        const Tool& tool = tools[std::size_t(i)];
+        QTest::keyClick(form.get(), Qt::Key(Qt::Key_F1 + i));
+        EXPECT_TRUE(form->toolButton(tool.kind)->isChecked()) << tool.hintEnglish;
+        EXPECT_EQ(form->toolcolor, tool.colour()) << tool.hintEnglish;
+        // The marker frames the selected button, above it.
+        EXPECT_EQ(form->toolmarker->geometry(), form->toolButton(tool.kind)->geometry()) << tool.hintEnglish;
+        EXPECT_TRUE(form->toolmarker->isVisible());
+        const auto* hint = form->toolButton(tool.kind)->findChild<KeyHint*>();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->text(form->toolButton(tool.kind)->toolTip()),
+                  QString::fromUtf8(tool.hintEnglish) + QStringLiteral("\nKey: F") + QString::number(i + 1));
+    }
+    form->Russian1Click();
+    const auto* hint = form->stone->findChild<KeyHint*>();
+    EXPECT_EQ(hint->text(form->stone->toolTip()), QStringLiteral("Камень\nКлавиша: F4"));
+}
+
+// The frame stands out: its band differs strongly from the button on light
+// and dark themes alike, and the tool's picture stays clear.
+TEST_F(EditorToolsView, TheSelectedToolIsFramed)
+{
+    selectTool(cell::bomb);
+    const QImage shot = form->centralWidget()->grab().toImage();
+    const QRect b = form->bomb->geometry();
+    const QColor band = shot.pixelColor(b.left() + 2, b.center().y());
+    EXPECT_EQ(band, QColor(255, 176, 0));
+    EXPECT_EQ(shot.pixelColor(b.left(), b.center().y()), QColor(20, 20, 20));
+    const QImage plain = form->bomb->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(b.center()), plain.pixelColor(plain.rect().center())) << "the picture is covered";
+    // The frame is not over any other button.
+    const QRect other = form->box->geometry();
+    EXPECT_NE(shot.pixelColor(other.left() + 2, other.center().y()), band);
+}
+
+TEST_F(EditorToolsView, TheEditMenuStandsBetweenLanguageAndAbout)
+{
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_GE(bar.size(), 4);
+    const int language = int(bar.indexOf(form->Language1->menuAction()));
+    const int edit = int(bar.indexOf(form->Edit1->menuAction()));
+    EXPECT_EQ(bar.indexOf(form->N1->menuAction()), 0);
+    EXPECT_EQ(language, 1);
+    EXPECT_GT(edit, language);
+    EXPECT_GT(bar.indexOf(form->N3), edit);
+
+    struct Text {
+        QAction* TForm1::*item;
+        const char* english;
+        const char* russian;
+        QKeySequence key;
+    };
+    const Text texts[] = {
+        {&TForm1::Undo1, "Undo", "Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {&TForm1::Redo1, "Redo", "Повторить", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {&TForm1::Freehand1, "Freehand", "От руки", QKeySequence(Qt::Key_F)},
+        {&TForm1::Line1, "Line", "Линия", QKeySequence(Qt::Key_L)},
+        {&TForm1::Rectangle1, "Rectangle", "Прямоугольник", QKeySequence(Qt::Key_R)},
+        {&TForm1::Filledrectangle1, "Filled rectangle", "Закрашенный прямоугольник", QKeySequence(Qt::SHIFT | Qt::Key_R)},
+        {&TForm1::Fill1, "Fill", "Заливка", QKeySequence(Qt::Key_B)},
+    };
+    for (bool english : {true, false, true}) {
+        english ? form->English1Click() : form->Russian1Click();
+        EXPECT_EQ(form->Edit1->title(), english ? QStringLiteral("Edit") : QStringLiteral("Правка"));
+        for (const Text& t : texts) {
+            QAction* item = form.get()->*t.item;
+            EXPECT_EQ(item->text(), QString::fromUtf8(english ? t.english : t.russian));
+            EXPECT_EQ(item->shortcut(), t.key) << t.english;
+        }
+    }
+    EXPECT_EQ(form->Redo1->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(form->Edit1->font().family(), QStringLiteral("DejaVu Sans"));
+}
