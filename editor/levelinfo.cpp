@@ -14,18 +14,27 @@ struct Shown {
     const editortext::Pair* words;
 };
 
-// Three to a row: what is to be won, what helps, who plays.
+// The player first, beside the pointer's cell on the top line; then two to a
+// row: what is to be won, then what helps.
 constexpr Shown shown[] = {
+    {cell::player, &LevelCounts::players, &editortext::countPlayers},
     {cell::diamond, &LevelCounts::diamonds, &editortext::countDiamonds},
     {cell::yenemy, &LevelCounts::yellow, &editortext::countYellow},
     {cell::oenemy, &LevelCounts::olive, &editortext::countOlive},
     {cell::bomb, &LevelCounts::bombs, &editortext::countBombs},
     {cell::box, &LevelCounts::boxes, &editortext::countBoxes},
     {cell::life, &LevelCounts::lives, &editortext::countLives},
-    {cell::player, &LevelCounts::players, &editortext::countPlayers},
 };
 
-constexpr int columnWidth = 27, lineHeight = 9, gridTop = 12;
+// Four lines of 10 pixels; two columns of 41, room for a tile and four digits.
+constexpr int columnWidth = 41, lineHeight = 10, gridTop = lineHeight, playerLeft = 62;
+
+// Where item i of `shown` goes.
+QPoint placeOf(int i)
+{
+    if (i == 0) return {playerLeft, 0};
+    return {((i - 1) % 2) * columnWidth, gridTop + ((i - 1) / 2) * lineHeight};
+}
 
 }  // namespace
 
@@ -46,7 +55,7 @@ void LevelInfo::setCounts(const LevelCounts& counts)
 {
     if (counts == counts_) return;
     counts_ = counts;
-    update(0, gridTop, width(), height() - gridTop);
+    update();
     updateTip();
 }
 
@@ -73,22 +82,23 @@ void LevelInfo::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QFont small = font();
-    small.setPixelSize(10);
+    small.setPixelSize(9);
     painter.setFont(small);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(0, 0, width(), gridTop - 1), Qt::AlignCenter, pointerText());
-    small.setPixelSize(8);
-    painter.setFont(small);
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.setPen(text);
+    painter.drawText(QRect(0, 0, playerLeft - 2, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, pointerText());
     for (int i = 0; i < int(std::size(shown)); ++i) {
         const Shown& s = shown[i];
-        const int left = (i % 3) * columnWidth, top = gridTop + (i / 3) * lineHeight;
+        const QPoint at = placeOf(i);
         const Tool& tool = toolOf(s.kind);
-        painter.drawImage(QPoint(left, top), strip_, QRect(tool.col * 8, tool.row * 8, 8, 8));
+        painter.drawImage(at + QPoint(0, 1), strip_, QRect(tool.col * 8, tool.row * 8, 8, 8));
         const int count = counts_.*s.count;
-        // A level without its one player cannot be saved: its count stands out.
+        // A level with no player cannot be saved, and more than one is a
+        // loaded level's oddity: the count stands out.
         const bool warn = s.kind == cell::player && count != 1;
-        painter.setPen(warn ? QColor(Qt::red) : palette().color(QPalette::WindowText));
-        painter.drawText(QRect(left + 10, top, columnWidth - 10, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.setPen(warn ? QColor(Qt::red) : text);
+        const int right = i == 0 ? width() : at.x() + columnWidth;
+        painter.drawText(QRect(at.x() + 10, at.y(), right - at.x() - 10, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::number(count));
     }
 }

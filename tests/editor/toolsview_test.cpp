@@ -71,12 +71,12 @@ TEST_F(EditorToolsView, TheCountsSpeakBothLanguagesInTheTooltip)
     paint(cell::diamond, 5, 5);
     paint(cell::player, 6, 5);
     const QString english = form->levelinfo->toolTip();
-    EXPECT_EQ(english, QStringLiteral("Diamonds: 1\nYellow enemies: 0\nOlive enemies: 0\nBombs: 0\n"
-                                      "Boxes with bombs: 0\nAdditional lives: 0\nPlayers: 1"));
+    EXPECT_EQ(english, QStringLiteral("Players: 1\nDiamonds: 1\nYellow enemies: 0\nOlive enemies: 0\nBombs: 0\n"
+                                      "Boxes with bombs: 0\nAdditional lives: 0"));
     form->Russian1Click();
     EXPECT_EQ(form->levelinfo->toolTip(),
-              QStringLiteral("Алмазы: 1\nЖёлтые враги: 0\nОливковые враги: 0\nБомбы: 0\n"
-                             "Ящики с бомбами: 0\nДополнительные жизни: 0\nИгроки: 1"));
+              QStringLiteral("Игроки: 1\nАлмазы: 1\nЖёлтые враги: 0\nОливковые враги: 0\nБомбы: 0\n"
+                             "Ящики с бомбами: 0\nДополнительные жизни: 0"));
     // The panel sits in the free room under the tools and moves nothing.
     EXPECT_EQ(form->levelinfo->geometry(), QRect(496, 257, 82, 40));
     EXPECT_EQ(form->statuslabel->geometry(), QRect(496, 312, 78, 13));
