@@ -195,7 +195,10 @@ void TForm1::buildEditMenu()
     Redo1 = Edit1->addAction(QString(), this, [this] { Redo1Click(); });
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Edit1->addSeparator();
+    // Check marks, not radio dots, as in the Language menu; shapeClick keeps
+    // exactly one set.
     shapeGroup = new QActionGroup(this);
+    shapeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     const struct {
         QAction** item;
         Shape shape;
@@ -224,8 +227,8 @@ void TForm1::shapeClick(Shape chosen)
 {
     cancelshape();
     shape = chosen;
-    QAction* items[] = {Freehand1, Line1, Rectangle1, Filledrectangle1, Fill1};
-    items[int(chosen)]->setChecked(true);
+    const QList<QAction*> items = shapeGroup->actions();
+    for (int i = 0; i < int(items.size()); ++i) items[i]->setChecked(i == int(chosen));
 }
 
 void TForm1::FormCreate()

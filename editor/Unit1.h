@@ -13,6 +13,7 @@
 #include "bitmap.h"
 #include "cellgrid.h"
 #include "editordialogs.h"
+#include "levelcounts.h"
 #include "rgb.h"
 #include "shapecells.h"
 #include "tooltable.h"
@@ -103,6 +104,7 @@ public:
     std::uint8_t english = 1;
     Shape shape = Shape::freehand;
     UndoHistory history;
+    LevelCounts counts;   // what the level holds, kept up to date cell by cell
 
     // --- Methods and handlers. ---
     // Copies tile (col, row) of Image1 onto cell (x, y) of the level picture.

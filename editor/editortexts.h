@@ -61,7 +61,7 @@ inline constexpr Pair fillRegion{"Fill", "Заливка"};
 inline constexpr Pair toolKey{"Key: ", "Клавиша: "};
 
 // The cell under the pointer and the level's counts, in full words.
-inline constexpr Pair cellUnderPointer{"Cell: ", "Клетка: "};
+inline constexpr Pair cellUnderPointer{"(x, y): the cell under the pointer", "(x, y): клетка под указателем"};
 inline constexpr Pair countDiamonds{"Diamonds: ", "Алмазы: "};
 inline constexpr Pair countYellow{"Yellow enemies: ", "Жёлтые враги: "};
 inline constexpr Pair countOlive{"Olive enemies: ", "Оливковые враги: "};

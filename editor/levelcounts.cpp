@@ -4,23 +4,26 @@
 
 #include "cellkind.h"
 
+void LevelCounts::add(Rgb c, int delta)
+{
+    // fromColour gives empty for any colour outside the table.
+    switch (cell::fromColour(c)) {
+    case cell::player: players += delta; break;
+    case cell::diamond: diamonds += delta; break;
+    case cell::yenemy: yellow += delta; break;
+    case cell::oenemy: olive += delta; break;
+    case cell::bomb: bombs += delta; break;
+    case cell::box: boxes += delta; break;
+    case cell::life: lives += delta; break;
+    default: break;
+    }
+}
+
 LevelCounts countLevel(const Bitmap& level)
 {
     LevelCounts counts;
-    int* of[cell::kindCount] = {};
-    of[cell::player] = &counts.players;
-    of[cell::diamond] = &counts.diamonds;
-    of[cell::yenemy] = &counts.yellow;
-    of[cell::oenemy] = &counts.olive;
-    of[cell::bomb] = &counts.bombs;
-    of[cell::box] = &counts.boxes;
-    of[cell::life] = &counts.lives;
     const int width = std::min(60, level.width()), height = std::min(40, level.height());
     for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            const Rgb c = level.pixel(x, y);
-            // fromColour gives empty for any colour outside the table.
-            if (int* count = of[cell::fromColour(c)]) ++*count;
-        }
+        for (int y = 0; y < height; ++y) counts.add(level.pixel(x, y), 1);
     return counts;
 }

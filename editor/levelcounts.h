@@ -13,6 +13,10 @@ struct LevelCounts {
     int boxes = 0;
     int lives = 0;
     constexpr bool operator==(const LevelCounts&) const = default;
+
+    // One cell of colour c more (delta 1) or less (delta -1): a painted cell
+    // updates the counts without a scan of the level.
+    void add(Rgb c, int delta);
 };
 
 LevelCounts countLevel(const Bitmap& level);

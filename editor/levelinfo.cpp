@@ -1,6 +1,9 @@
 #include "levelinfo.h"
 
+#include <QHelpEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "cellkind.h"
 #include "editortexts.h"
@@ -38,17 +41,25 @@ QPoint placeOf(int i)
 
 }  // namespace
 
-LevelInfo::LevelInfo(QWidget* parent, const QImage& strip) : QWidget(parent), strip_(strip)
+LevelInfo::LevelInfo(QWidget* parent, const QImage& strip) : QWidget(parent), strip_(strip), small_(font())
 {
-    updateTip();
+    small_.setPixelSize(9);
+}
+
+void LevelInfo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        small_ = font();
+        small_.setPixelSize(9);
+    }
+    QWidget::changeEvent(event);
 }
 
 void LevelInfo::setPointer(std::optional<CellPos> cell)
 {
     if (cell == pointer_) return;
     pointer_ = cell;
-    update(0, 0, width(), gridTop);
-    updateTip();
+    update(0, 0, playerLeft, lineHeight);
 }
 
 void LevelInfo::setCounts(const LevelCounts& counts)
@@ -56,13 +67,11 @@ void LevelInfo::setCounts(const LevelCounts& counts)
     if (counts == counts_) return;
     counts_ = counts;
     update();
-    updateTip();
 }
 
 void LevelInfo::setLanguage(bool english)
 {
     english_ = english;
-    updateTip();
 }
 
 QString LevelInfo::pointerText() const
@@ -70,26 +79,37 @@ QString LevelInfo::pointerText() const
     return pointer_ ? QStringLiteral("(%1, %2)").arg(pointer_->x).arg(pointer_->y) : QString();
 }
 
-void LevelInfo::updateTip()
+QString LevelInfo::tipText() const
 {
-    QStringList lines;
-    if (pointer_) lines << editortext::cellUnderPointer.pick(english_) + pointerText();
+    // The pointer is on this panel when its tooltip shows, so the first line
+    // says what the (x, y) above the counts is.
+    QStringList lines{editortext::cellUnderPointer.pick(english_)};
     for (const Shown& s : shown) lines << s.words->pick(english_) + QString::number(counts_.*s.count);
-    setToolTip(lines.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
-void LevelInfo::paintEvent(QPaintEvent*)
+bool LevelInfo::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tipText(), this);
+    return true;
+}
+
+// Only what lies in the rectangle to repaint is drawn: a move of the pointer
+// repaints its (x, y) alone, and laying out text is the costly part.
+void LevelInfo::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    QFont small = font();
-    small.setPixelSize(9);
-    painter.setFont(small);
+    painter.setFont(small_);
     const QColor text = palette().color(QPalette::WindowText);
     painter.setPen(text);
-    painter.drawText(QRect(0, 0, playerLeft - 2, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, pointerText());
+    const QRect pointerRect(0, 0, playerLeft - 2, lineHeight);
+    if (event->rect().intersects(pointerRect))
+        painter.drawText(pointerRect, Qt::AlignLeft | Qt::AlignVCenter, pointerText());
     for (int i = 0; i < int(std::size(shown)); ++i) {
         const Shown& s = shown[i];
         const QPoint at = placeOf(i);
+        if (!event->rect().intersects(QRect(at, QSize(columnWidth, lineHeight)))) continue;
         const Tool& tool = toolOf(s.kind);
         painter.drawImage(at + QPoint(0, 1), strip_, QRect(tool.col * 8, tool.row * 8, 8, 8));
         const int count = counts_.*s.count;

@@ -23,13 +23,18 @@ public:
     const LevelCounts& counts() const { return counts_; }
     // "(x, y)", or empty while the pointer is off the level.
     QString pointerText() const;
+    // The tooltip: the cell and the counts in full words, a line each.
+    QString tipText() const;
 
 protected:
+    // The tooltip is put together only when it is asked for, not at every
+    // move of the pointer.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void updateTip();
-
+    QFont small_;   // the window's font at 9 pixels
     const QImage& strip_;
     std::optional<CellPos> pointer_;
     LevelCounts counts_;

@@ -66,7 +66,9 @@ void TForm1::fill()
     process->setUpdatesEnabled(true);
     process->hide();
     level->update();
-    levelinfo->setCounts(countLevel(level_source));
+    // The level is new or loaded: counted afresh.
+    counts = countLevel(level_source);
+    levelinfo->setCounts(counts);
 }
 
 // --- Tools and painting ---
@@ -89,7 +91,10 @@ void TForm1::putcell(int x, int y, Rgb c)
         storedGiven_ = storedColour(level_source.format(), c);
         storedKnown_ = true;
     }
-    history.record(x * fieldHeight + y, level_source.pixel(x, y), storedGiven_);
+    const Rgb before = level_source.pixel(x, y);
+    history.record(x * fieldHeight + y, before, storedGiven_);
+    counts.add(before, -1);
+    counts.add(storedGiven_, 1);
     level_source.setPixel(x, y, storedGiven_);
     // The tile is the tool's whose colour was asked for, as the Part's
     // painting draws it, also where the format stores a near colour.
@@ -277,7 +282,7 @@ void TForm1::landChanges()
     if (!dirty_.isEmpty()) {
         level->update(dirty_);
         dirty_ = QRect();
-        levelinfo->setCounts(countLevel(level_source));
+        levelinfo->setCounts(counts);
     }
     if (!history.isOpen()) setModified(!history.atSaved());
     Undo1->setEnabled(history.canUndo());

@@ -192,4 +192,8 @@ TEST_F(EditorShapes, TheEditMenuChecksOneShapeAndKeysChooseThem)
         for (QAction* a : form->shapeGroup->actions()) checked += a->isChecked();
         EXPECT_EQ(checked, 1);
     }
+    // Choosing the shape that carries the mark keeps it: the item stays checked.
+    form->Freehand1->trigger();
+    EXPECT_TRUE(form->Freehand1->isChecked());
+    EXPECT_EQ(form->shape, Shape::freehand);
 }

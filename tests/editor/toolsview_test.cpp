@@ -29,7 +29,6 @@ TEST_F(EditorToolsView, TheCellUnderThePointerFollowsTheMouse)
     for (const Case& c : cases) {
         move(c.X, c.Y);
         EXPECT_EQ(form->levelinfo->pointerText(), c.shown) << c.X << ", " << c.Y;
-        EXPECT_TRUE(form->levelinfo->toolTip().startsWith(QStringLiteral("Cell: ") + c.shown));
     }
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(form->level, &leave);
@@ -62,20 +61,36 @@ TEST_F(EditorToolsView, TheCountsFollowTheStrokesAsTheyLand)
         EXPECT_EQ(form->levelinfo->counts(), c.after) << cell::name(c.kind) << ": before the release";
         release(c.to.x * 8 + 4, c.to.y * 8 + 4);
     }
+    // Kept cell by cell, they agree with a count of the whole level through
+    // undo, redo, a fill and a load.
+    const auto agree = [&](const char* after) {
+        EXPECT_EQ(form->counts, countLevel(form->level_source)) << after;
+        EXPECT_EQ(form->levelinfo->counts(), form->counts) << after;
+    };
     form->Undo1Click();
     EXPECT_EQ(form->levelinfo->counts(), (LevelCounts{1, 4, 1, 2, 3, 1, 2}));
+    agree("undo");
+    form->Redo1Click();
+    agree("redo");
+    chooseShape(Shape::fill);
+    paint(cell::bomb, 30, 30);
+    agree("fill");
+    log.answer = EditorDialogs::Answer::Discard;
+    load(writePicture(QStringLiteral("counted.bmp"), levelPicture(overlay(templateRows(), 0, 0, {"@@**YOb"}))));
+    EXPECT_EQ(form->levelinfo->counts(), (LevelCounts{2, 2, 1, 1, 1, 0, 0}));
+    agree("load");
 }
 
 TEST_F(EditorToolsView, TheCountsSpeakBothLanguagesInTheTooltip)
 {
     paint(cell::diamond, 5, 5);
     paint(cell::player, 6, 5);
-    const QString english = form->levelinfo->toolTip();
-    EXPECT_EQ(english, QStringLiteral("Players: 1\nDiamonds: 1\nYellow enemies: 0\nOlive enemies: 0\nBombs: 0\n"
+    const QString english = form->levelinfo->tipText();
+    EXPECT_EQ(english, QStringLiteral("(x, y): the cell under the pointer\nPlayers: 1\nDiamonds: 1\nYellow enemies: 0\nOlive enemies: 0\nBombs: 0\n"
                                       "Boxes with bombs: 0\nAdditional lives: 0"));
     form->Russian1Click();
-    EXPECT_EQ(form->levelinfo->toolTip(),
-              QStringLiteral("Игроки: 1\nАлмазы: 1\nЖёлтые враги: 0\nОливковые враги: 0\nБомбы: 0\n"
+    EXPECT_EQ(form->levelinfo->tipText(),
+              QStringLiteral("(x, y): клетка под указателем\nИгроки: 1\nАлмазы: 1\nЖёлтые враги: 0\nОливковые враги: 0\nБомбы: 0\n"
                              "Ящики с бомбами: 0\nДополнительные жизни: 0"));
     // The panel sits in the free room under the tools and moves nothing.
     EXPECT_EQ(form->levelinfo->geometry(), QRect(496, 257, 82, 40));
