@@ -48,11 +48,30 @@ LevelInfo::LevelInfo(QWidget* parent, const QImage& strip) : QWidget(parent), st
 
 void LevelInfo::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         small_ = font();
         small_.setPixelSize(9);
+        pictures_.clear();
     }
     QWidget::changeEvent(event);
+}
+
+const QImage& LevelInfo::textPicture(const QString& text, const QColor& colour)
+{
+    const QString key = colour.name() + text;
+    auto found = pictures_.constFind(key);
+    if (found != pictures_.constEnd()) return *found;
+    if (pictures_.size() > 512) pictures_.clear();   // counts of many sizes: start again
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(QSize(QFontMetrics(small_).horizontalAdvance(text), lineHeight) * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(small_);
+    painter.setPen(colour);
+    painter.drawText(QRect(0, 0, picture.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return *pictures_.insert(key, picture);
 }
 
 void LevelInfo::setPointer(std::optional<CellPos> cell)
@@ -100,12 +119,14 @@ bool LevelInfo::event(QEvent* event)
 void LevelInfo::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setFont(small_);
     const QColor text = palette().color(QPalette::WindowText);
-    painter.setPen(text);
-    const QRect pointerRect(0, 0, playerLeft - 2, lineHeight);
-    if (event->rect().intersects(pointerRect))
-        painter.drawText(pointerRect, Qt::AlignLeft | Qt::AlignVCenter, pointerText());
+    if (event->rect().intersects(QRect(0, 0, playerLeft, lineHeight)) && pointer_) {
+        // In two pieces, "(x, " and "y)", so that a few dozen pictures serve every cell.
+        const QImage& first = textPicture(QStringLiteral("(%1, ").arg(pointer_->x), text);
+        painter.drawImage(QPoint(0, 0), first);
+        painter.drawImage(QPoint(int(first.deviceIndependentSize().width()), 0),
+                          textPicture(QStringLiteral("%1)").arg(pointer_->y), text));
+    }
     for (int i = 0; i < int(std::size(shown)); ++i) {
         const Shown& s = shown[i];
         const QPoint at = placeOf(i);
@@ -116,9 +137,10 @@ void LevelInfo::paintEvent(QPaintEvent* event)
         // A level with no player cannot be saved, and more than one is a
         // loaded level's oddity: the count stands out.
         const bool warn = s.kind == cell::player && count != 1;
-        painter.setPen(warn ? QColor(Qt::red) : text);
         const int right = i == 0 ? width() : at.x() + columnWidth;
-        painter.drawText(QRect(at.x() + 10, at.y(), right - at.x() - 10, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(count));
+        painter.save();
+        painter.setClipRect(QRect(at.x() + 10, at.y(), right - at.x() - 10, lineHeight));
+        painter.drawImage(at + QPoint(10, 0), textPicture(QString::number(count), warn ? QColor(Qt::red) : text));
+        painter.restore();
     }
 }

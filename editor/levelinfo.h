@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -34,9 +35,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QFont small_;   // the window's font at 9 pixels
+    // Text drawn once into a picture and reused: the numbers repeat, and
+    // laying out text costs more than copying a picture.
+    const QImage& textPicture(const QString& text, const QColor& colour);
+
     const QImage& strip_;
     std::optional<CellPos> pointer_;
     LevelCounts counts_;
     bool english_ = true;
+    QFont small_;   // the window's font at 9 pixels
+    QHash<QString, QImage> pictures_;
 };

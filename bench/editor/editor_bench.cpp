@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,12 @@ struct Editor {
         form = std::make_unique<TForm1>(dir.path() + QStringLiteral("/"));
         form->show();
         form->Timer1Timer();
+        // Under X the window is mapped and exposed a little later: its first
+        // full repaint is not part of what is measured.
+        QElapsedTimer waited;
+        waited.start();
+        while (!form->windowHandle()->isExposed() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
     }
     ~Editor() { form->modified = false; }
