@@ -221,13 +221,19 @@ TEST_F(SavedGames, AFileThatCannotBeReadOrEndsEarlyIsReportedAndChangesNothing)
     bytes.resize(bytes.size() / 2);
     writeBytes(savePath(QStringLiteral("half.hvk")), bytes);
     QDir(f.folder()).mkpath(QStringLiteral("save/folder.hvk"));
+    // A whole game padded past the size limit, and a device that never ends:
+    // both refused before they are read.
+    bytes = fileBytes(savePath(QStringLiteral("whole.hvk")));
+    bytes.resize(maxSavedGameBytes + 1, 10);
+    writeBytes(savePath(QStringLiteral("huge.hvk")), bytes);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), savePath(QStringLiteral("zero.hvk"))));
     playOn();
     struct Case {
         const char* name;
         bool suspended;
     };
     for (const Case& c : {Case{"half.hvk", true}, Case{"missing.hvk", true}, Case{"folder.hvk", true},
-                          Case{"half.hvk", false}}) {
+                          Case{"huge.hvk", true}, Case{"zero.hvk", true}, Case{"half.hvk", false}}) {
         SCOPED_TRACE(c.name);
         f.key(Qt::Key_Escape);
         if (!c.suspended)
@@ -287,6 +293,8 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
         {"../out", "out.hvk", nullptr},
         {"sub/../../out", "out.hvk", nullptr},
         {"/tmp/absolute", "absolute.hvk", nullptr},
+        {"/abs", "abs.hvk", nullptr},   // an absolute name is never taken as one below save
+        {"/sub/y", "y.hvk", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -308,6 +316,8 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
     }
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("out.hvk")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/absolute.hvk")));
+    EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("save/abs.hvk")));
+    EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("save/sub/y.hvk")));
     EXPECT_EQ(form().savedgame, f.folder() + QStringLiteral("save/sub/x.hvk"));
 }
 
