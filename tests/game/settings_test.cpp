@@ -217,6 +217,8 @@ TEST(Settings, KeyCaptureOnTheControlsPanel)
         {"Ctrl for Eat cell clears Drop bomb", 5, Qt::Key_Control, Qt::ControlModifier, "CTRL", {{5, 17}, {4, 0}}},
         {"Shift again for Eat cell", 5, Qt::Key_Shift, Qt::ShiftModifier, "SHIFT", {}},
         {"Alt for Drop bomb", 4, Qt::Key_Alt, Qt::AltModifier, "ALT", {{4, 18}}},
+        // The keys pressed with AltGr carry no Alt flag, so it could never act as Alt.
+        {"AltGr is not taken for Alt", 4, Qt::Key_AltGr, Qt::NoModifier, "CTRL", {}},
         {"a modifier for Move left is bound and named", 2, Qt::Key_Shift, Qt::ShiftModifier, "SHIFT", {{2, 16}}},
         {"a named key for Drop bomb is refused", 4, Qt::Key_A, Qt::NoModifier, "CTRL", {}},
     };
