@@ -53,15 +53,46 @@ for id in tarnholt7 cavedraft2; do
   done
 done
 grep -qxF "Exec=\"$dir/Tarnholt7\"" "$work/data/applications/tarnholt7.desktop" || fail "the game's entry does not start the installed game"
+# A menu entry whose program is gone disappears (TryExec); the window's class
+# ties it to its entry (StartupWMClass, checked against the windows below).
+grep -qxF "TryExec=$dir/Tarnholt7" "$work/data/applications/tarnholt7.desktop" || fail "the game's entry has no TryExec"
+grep -qxF "TryExec=$dir/cavedraft2" "$work/data/applications/cavedraft2.desktop" || fail "the editor's entry has no TryExec"
+wm_class_of() { sed -n 's/^StartupWMClass=//p' "$work/data/applications/$1.desktop"; }
+game_class=$(wm_class_of tarnholt7)
+editor_class=$(wm_class_of cavedraft2)
+[ -n "$game_class" ] && [ -n "$editor_class" ] || fail "an entry has no StartupWMClass"
 XDG_DATA_HOME="$work/data" "$dir/desktop-entries" --remove >/dev/null
 [ -z "$(find "$work/data" -name '*.desktop' -o -name '*.png')" ] || fail "--remove left entries or icons behind"
 
-# --- The installed game, up to the menu and out through Exit --------------------
+# A window of the installed program: the class its entry names and an icon
+# (_NET_WM_ICON) of the installed icon's sizes.
+check_window() {
+  local id=$1 class=$2 what=$3
+  xprop -id "$id" WM_CLASS | grep -qF "\"$class\"" || fail "the $what window's class is not $class: $(xprop -id "$id" WM_CLASS)"
+  local icon
+  icon=$(xprop -id "$id" _NET_WM_ICON | head -c 200000)
+  for s in 32 64 128; do
+    grep -q "Icon ($s x $s)" <<<"$icon" || fail "the $what window has no ${s}x${s} icon"
+  done
+}
+
+# --- The installed editor: its window ----------------------------------------
 export XDG_CONFIG_HOME="$work/config"
+(cd / && exec "$dir/cavedraft2") >"$work/editor.log" 2>&1 &
+pid=$!
+wid=$(find_window '^Level editor')
+[ -n "$wid" ] || fail "no editor window appeared"
+check_window "$wid" "$editor_class" editor
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+# --- The installed game, up to the menu and out through Exit --------------------
 (cd / && exec "$dir/Tarnholt7") >"$work/game.log" 2>&1 &
 pid=$!
 wid=$(find_window '^Tarnholt$')
 [ -n "$wid" ] || fail "no game window appeared"
+check_window "$wid" "$game_class" game
 # The title covers the screen in black; on a first start no key skips it.
 # The menu's background picture reaches the bottom right corner.
 menu=""
