@@ -38,6 +38,19 @@ if [ -d "$build/bin/skins" ]; then
     cmp -s "$s" "$dir/skins/$(basename "$s")" || fail "shipped skin $(basename "$s") missing"
   done
 fi
+# Every program and folder the guide names is there: the programs of its
+# table, the lower-case names it quotes, ./programs and folder/ paths.
+guide_names() {
+  LC_ALL=C awk '/live in this folder:/ { t = 1; next } t == 1 && NF { t = 2 } t == 2 && !NF { t = 0 } t == 2 { print $1 }' "$dir/Tarnholt7.hlp"
+  LC_ALL=C grep -oE '"[a-z][a-z0-9-]*"' "$dir/Tarnholt7.hlp" | tr -d '"'
+  LC_ALL=C grep -oE '(^|[ "])\./[A-Za-z0-9-]+' "$dir/Tarnholt7.hlp" | sed 's/.*\.\///'
+  LC_ALL=C grep -oE '(^|[ "(])[a-z]+/' "$dir/Tarnholt7.hlp" | tr -d ' "(/'
+}
+named=$(guide_names | sort -u)
+[ "$(wc -l <<<"$named")" -ge 9 ] || fail "the guide names fewer files than expected: $named"
+for f in $named; do
+  [ -e "$dir/$f" ] || fail "the guide names $f, which the installed folder does not hold"
+done
 "$dir/tarnholt-replay" --builtin 1 >/dev/null && fail "the replay tool won level 1 without a tape"
 [ $? -eq 1 ] || fail "the installed replay tool does not run"
 
@@ -129,7 +142,8 @@ diff "$work/expected1.txt" "$work/uninstall1.txt" || fail "the uninstaller's rep
 for f in Tarnholt7 cavedraft2 Tarnholt7.hlp; do
   [ -e "$dir/$f" ] && fail "$f is still there"
 done
-for f in Uninstall levels save skins; do
+# What the guide says stays.
+for f in Uninstall levels save skins icons tarnholt-replay desktop-entries; do
   [ -e "$dir/$f" ] || fail "$f was removed"
 done
 (cd / && printf '\n' | "$dir/Uninstall") >"$work/uninstall2.txt" || fail "the second Uninstall failed"
