@@ -197,6 +197,32 @@ TEST_F(SavedGames, LoadingGivesBackTheWorldAsItWasSaved)
     EXPECT_EQ(Snapshot(world()), saved);
 }
 
+// The file holds neither the blast parity nor the animation frame: a load
+// starts both at 0, so after any history the same ticks follow.
+TEST_F(SavedGames, ASavedGameGoesOnTheSameWayAfterAnyHistory)
+{
+    world().blastlayer1[std::size_t(cellIndex(20, 20))] = 1;   // one explosion pending in each layer
+    world().blastlayer0[std::size_t(cellIndex(26, 20))] = 1;
+    saveAs(QStringLiteral("pending"));
+    using Tick = std::tuple<Snapshot, std::uint8_t, std::uint8_t>;
+    std::vector<Tick> first;
+    for (int history : {0, 1, 2, 5}) {
+        SCOPED_TRACE(history);
+        ticks(history);   // the parity flips and the frame advances with every tick
+        loadFromList(QStringLiteral("pending.hvk"));
+        expectPlaying();
+        std::vector<Tick> next;
+        for (int t = 0; t < 4; ++t) {
+            ticks(1);
+            next.emplace_back(Snapshot(world()), world().blastparity, world().animframe);
+        }
+        if (first.empty())
+            first = next;
+        else
+            EXPECT_TRUE(next == first);
+    }
+}
+
 TEST_F(SavedGames, AFileWithLineFeedsBetweenItsValuesStillLoads)
 {
     playOn();

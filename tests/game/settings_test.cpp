@@ -341,3 +341,33 @@ TEST(Settings, AStoreThatCannotBeWrittenStillLetsTheProgramEnd)
     EXPECT_NE(line.find("HKEY_LOCAL_MACHINE.ini"), std::string::npos) << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
 }
+
+// A settings file with a line the reader could not take (a hand-edit slip, or
+// garbage where the file should be) is written at the close all the same,
+// and nothing claims otherwise.
+TEST(Settings, AnUnreadableLineIsNoFailureOfTheClose)
+{
+    const QByteArray contents[] = {
+        "[software]\nkorvelan\\soft\\Tarnholt\\7.0\\.key=true\nslip without an equals sign\n",
+        QByteArray("\x7f\x00garbage[[\xff\n\x02", 13),
+    };
+    for (const QByteArray& content : contents) {
+        QTemporaryDir config;
+        const QString file = config.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(content);
+        ini.close();
+        FormFixture f(1024, 768, file);
+        f.form().keybindings[keyslot::up] = 87;
+
+        std::ostringstream err;
+        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+        f.form().exitProgram();
+        std::cerr.rdbuf(old);
+        EXPECT_FALSE(f.form().isVisible());
+        EXPECT_EQ(err.str(), "");
+        StoredKey key(file);
+        EXPECT_EQ(key.store.readInteger(QStringLiteral("up")), 87);
+    }
+}
