@@ -337,6 +337,7 @@ TEST_F(SettingsStoreTest, OnlyAWriteThatFailedIsReported)
             SettingsStore store(ini);
             ASSERT_TRUE(store.openKey(gameKey, true));
             store.writeInteger(QStringLiteral("up"), 87);
+            store.writeString(QStringLiteral("skin"), QStringLiteral("/my skins/a, b=\"c\".bmp"));
             if (!writable) {
                 // The folder gives way to a plain file, which even root cannot write into.
                 ASSERT_TRUE(QDir(folder.path()).rename(QStringLiteral("korvelan"), QStringLiteral("away")));
@@ -348,6 +349,7 @@ TEST_F(SettingsStoreTest, OnlyAWriteThatFailedIsReported)
                 SettingsStore again(ini);
                 ASSERT_TRUE(again.openKeyForReading(gameKey));
                 EXPECT_EQ(again.readInteger(QStringLiteral("up")), 87);
+                EXPECT_EQ(again.readString(QStringLiteral("skin")), QStringLiteral("/my skins/a, b=\"c\".bmp"));
                 EXPECT_TRUE(again.deleteKey(gameKey));
             }
         }
