@@ -33,6 +33,7 @@ TForm1::TForm1(QString programFolder, int width, int height, QString settingsLoc
     if (!D_.endsWith(QLatin1Char('/')))
         D_ += QLatin1Char('/');
     setWindowTitle(QStringLiteral("Tarnholt"));
+    setWindowIcon(formpictures::windowIcon());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);

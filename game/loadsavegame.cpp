@@ -36,7 +36,7 @@ void TForm1::loadsavegame(const QString& path, int mode)
 void TForm1::loadGame(const QString& path)
 {
     SavedGameResult decoded;
-    if (const std::optional<QByteArray> bytes = files::readFile(path))
+    if (const std::optional<QByteArray> bytes = files::readFile(path, qint64(maxSavedGameBytes)))
         decoded = decodeSavedGame(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
                                   std::size_t(bytes->size()));
     if (!decoded.game) {

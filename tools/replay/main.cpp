@@ -23,10 +23,14 @@ namespace {
 constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
 
+constexpr const char* usageText =
+    "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
+    "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
+    "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n"
+    "       tarnholt-replay --help | --version\n";
+
 int usage() {
-    std::cerr << "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
-                 "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
-                 "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n";
+    std::cerr << usageText;
     return 2;
 }
 
@@ -73,6 +77,11 @@ bool parseCount(const std::string& s, std::int32_t& n) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Asked for on their own, these answer on standard output.
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
+        std::cout << (args[0] == "--help" ? usageText : "tarnholt-replay 7.0\n");
+        return 0;
+    }
     bool trace = false;
     CarriedOver carried;
     // The options come first, in any order; each at most once.
@@ -115,6 +124,13 @@ int main(int argc, char** argv) {
     if (saved) {
         // As the game's Load: the file restored into the world, then the
         // level start in restoring mode.
+        // Looked at before it is read: a device or a huge file would never end.
+        std::error_code ec;
+        const auto status = std::filesystem::status(level, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return badInput(level + ": not a regular file");
+        if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(level, ec) > maxSavedGameBytes)
+            return badInput(level + ": larger than " + std::to_string(maxSavedGameBytes) + " bytes, no saved game");
         std::string bytes;
         if (!readText(level, bytes)) return badInput(level + ": cannot be read");
         const SavedGameResult decoded =
