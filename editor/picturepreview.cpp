@@ -51,7 +51,7 @@ PicturePreview::PicturePreview(QWidget* parent, bool english) : QWidget(parent),
     showFile(QString());
 }
 
-QString PicturePreview::text() const { return text_->text(); }
+QString PicturePreview::text() const { return picture_.isNull() ? image_->text() : text_->text(); }
 
 void PicturePreview::showFile(const QString& path)
 {

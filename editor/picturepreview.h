@@ -17,7 +17,7 @@ public:
     void showFile(const QString& path);
 
     const QImage& picture() const { return picture_; }   // null while there is no preview
-    QString text() const;
+    QString text() const;   // the lines under the picture, or "no preview"
 
     // Files larger than this are not read for a preview: a level is a few kB,
     // and the dialog must stay quick on whatever the folder holds.
