@@ -4,11 +4,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "editortexts.h"
 #include "files.h"
+#include "levelfiles.h"
 #include "picturepreview.h"
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 // file is replaced so that the question speaks the window's language.
 class LevelFileDialog : public QFileDialog {
 public:
-    LevelFileDialog(QWidget* parent, const FileDialogRequest& request) : QFileDialog(parent, request.title, request.folder, request.filter), english_(request.english)
+    LevelFileDialog(QWidget* parent, const FileDialogRequest& request)
+        : QFileDialog(parent, request.title, request.folder, request.filter), english_(request.english)
     {
         // The pane needs Qt's own dialog, not the desktop's.
         setOption(QFileDialog::DontUseNativeDialog);
@@ -27,6 +30,12 @@ public:
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
         connect(this, &QFileDialog::currentChanged, preview, [preview](const QString& path) { preview->showFile(path); });
+        // A name typed into the name box is previewed too, as it would be saved or opened.
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            connect(name, &QLineEdit::textChanged, preview, [this, preview](const QString& text) {
+                preview->showFile(text.isEmpty() ? QString()
+                                                 : levelfiles::withDefaultExtension(directory().absoluteFilePath(text)));
+            });
     }
 
     void accept() override

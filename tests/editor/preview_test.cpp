@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -108,6 +109,13 @@ TEST(EditorPreview, TheFileDialogsShowThePaneOfTheCurrentFile)
             EXPECT_FALSE(preview->picture().isNull());
             EXPECT_EQ(preview->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Размер: 60 x 40"));
             emit d->currentChanged(folder);
+            EXPECT_EQ(preview->text(), QStringLiteral("нет просмотра"));
+            // A typed name shows the file it names (the save dialog adds ".bmp").
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(save ? QStringLiteral("level1") : QStringLiteral("level1.bmp"));
+            EXPECT_FALSE(preview->picture().isNull());
+            name->setText(QStringLiteral("level9.bmp"));
             EXPECT_EQ(preview->text(), QStringLiteral("нет просмотра"));
             checked = true;
             d->reject();
