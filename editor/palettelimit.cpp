@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editorfield.h"
+#include "bmpcodec.h"
 #include "editortexts.h"
 #include "paletteroom.h"
 
@@ -15,15 +16,17 @@ using namespace editorfield;
 bool TForm1::toolFits(int x, int y)
 {
     const Rgb lime = cell::colour(cell::player);
-    if (toolcolor == lime) {
-        // The player tool turns every other player into ground.
+    const Rgb groundColour = cell::colour(cell::ground);
+    // The player tool turns every other player into ground; the scan for
+    // one is made only where ground is not stored as it is.
+    if (toolcolor == lime && storedColour(level_source.format(), groundColour) != groundColour) {
         const int width = std::min(fieldWidth, level_source.width());
         const int height = std::min(fieldHeight, level_source.height());
         bool another = false;
         for (int cx = 0; cx < width && !another; ++cx)
             for (int cy = 0; cy < height && !another; ++cy)
                 another = (cx != x || cy != y) && level_source.pixel(cx, cy) == lime;
-        if (another && !makeRoomFor(level_source, cell::colour(cell::ground))) {
+        if (another && !makeRoomFor(level_source, groundColour)) {
             refusePaint(cell::ground);
             return false;
         }
