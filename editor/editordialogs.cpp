@@ -29,12 +29,13 @@ public:
         preview->setObjectName(QStringLiteral("preview"));
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
-        connect(this, &QFileDialog::currentChanged, preview, [preview](const QString& path) { preview->showFile(path); });
+        connect(this, &QFileDialog::currentChanged, preview,
+                [preview](const QString& path) { preview->showFile(path); });
         // A name typed into the name box is previewed too, as it would be saved or opened.
         if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             connect(name, &QLineEdit::textChanged, preview, [this, preview](const QString& text) {
-                preview->showFile(text.isEmpty() ? QString()
-                                                 : levelfiles::withDefaultExtension(directory().absoluteFilePath(text)));
+                if (text.isEmpty()) return preview->showFile(QString());
+                preview->showFile(levelfiles::withDefaultExtension(directory().absoluteFilePath(text)));
             });
     }
 

@@ -76,7 +76,8 @@ TEST(PaletteRoom, GivesAColourAFreeEntryOrSaysThereIsNone)
         Bitmap picture(20, 2, c.format);
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 2; ++y)
-                picture.setPixel(x, y, y == 0 && std::size_t(x) < c.pixels.size() ? c.pixels[std::size_t(x)] : c.pixels[0]);
+                picture.setPixel(x, y, y == 0 && std::size_t(x) < c.pixels.size() ? c.pixels[std::size_t(x)]
+                                                                                   : c.pixels[0]);
         const Bitmap before = picture;
         EXPECT_EQ(makeRoomFor(picture, c.wanted), c.fits);
         EXPECT_EQ(picture.format().bitsPerPixel, c.format.bitsPerPixel) << "the depth stays";
@@ -95,7 +96,9 @@ TEST(PaletteRoom, GivesAColourAFreeEntryOrSaysThereIsNone)
         EXPECT_EQ(read.pixel(19, 1), c.wanted);
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 2; ++y)
-                if (x != 19 || y != 1) EXPECT_EQ(read.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                if (x != 19 || y != 1) {
+                    EXPECT_EQ(read.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                }
     }
 }
 

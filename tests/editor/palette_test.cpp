@@ -83,7 +83,8 @@ Bitmap pictureFor(const Case& c, const Tool& tool)
     PixelFormat format = c.format(tool.colour());
     Bitmap picture(60 + c.extraColumns, 40, format);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 60; ++x) picture.setPixel(x, y, cell::colour(*cell::fromAscii(rows[std::size_t(y)][std::size_t(x)])));
+        for (int x = 0; x < 60; ++x)
+            picture.setPixel(x, y, cell::colour(*cell::fromAscii(rows[std::size_t(y)][std::size_t(x)])));
     for (int x = 60; x < picture.width(); ++x)
         for (int y = 0; y < 40; ++y)
             picture.setPixel(x, y, format.palette[std::size_t(y) % format.palette.size()]);
@@ -165,7 +166,9 @@ TEST_F(EditorPalette, ThePlayerToolMovesAPlayerOnlyWhereGroundCanBeStored)
         EXPECT_TRUE(sameRows(levelRows(), expected));
         EXPECT_TRUE(sameRows(shownRows(), expected));
         ASSERT_EQ(log.messages.size(), step.paints ? 0 : 1);
-        if (!step.paints) EXPECT_TRUE(log.messages[0].contains(QStringLiteral("\"Ground\"")));
+        if (!step.paints) {
+            EXPECT_TRUE(log.messages[0].contains(QStringLiteral("\"Ground\"")));
+        }
         form->modified = false;
     }
 }

@@ -120,7 +120,8 @@ TEST(EditorPreview, TheFileDialogsShowThePaneOfTheCurrentFile)
             checked = true;
             d->reject();
         });
-        const FileDialogRequest request{QStringLiteral("t"), QStringLiteral("All files (*.*)"), folder, QString(), false};
+        const FileDialogRequest request{QStringLiteral("t"), QStringLiteral("All files (*.*)"), folder, QString(),
+                                        false};
         const QString chosen = save ? dialogs.saveLevel(nullptr, request) : dialogs.openLevel(nullptr, request);
         EXPECT_TRUE(chosen.isEmpty());
         EXPECT_TRUE(checked);
