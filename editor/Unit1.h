@@ -102,6 +102,10 @@ public:
     void Russian1Click();
     void Timer1Timer();
     void setlanguage();
+    // Whether the selected tool may paint cell (x, y): the picture can store
+    // its colour (and ground, where it moves the player). If not, the stroke
+    // ends and the user is told.
+    bool toolFits(int x, int y);
 
     QString programFolder() const { return D_; }
 
@@ -120,7 +124,9 @@ private:
     bool writeLevel(const QString& path);
     bool levelPasses();
     bool mayDropChanges();
+    void refusePaint(cell::Kind kind);
 
     QString D_;
     std::unique_ptr<EditorDialogs> dialogs_;
+    bool noRoomNoticePending_ = false;
 };

@@ -42,6 +42,27 @@ inline constexpr Pair checkNotSaved{"The level will not be saved", "Уровен
 inline constexpr Pair cannotSave{"Can not save to '", "Не удается сохранить '"};
 inline constexpr Pair cannotLoad{"Can not load level", "Не удается загрузить уровень"};
 
+// A tool whose colour the picture's palette cannot store; %1 is the tool's hint.
+inline constexpr Pair noRoomInPalette{
+    "The palette of this picture cannot hold the colour of \"%1\", so the cell was not painted.\n"
+    "To paint every kind, save the level as a 24-bit bitmap in a paint program and load it again, "
+    "or start a New level.",
+    "Палитра этого рисунка не может вместить цвет «%1», поэтому клетка не закрашена.\n"
+    "Чтобы рисовать любыми элементами, сохраните уровень как 24-битный рисунок в графическом редакторе "
+    "и загрузите его снова или начните новый уровень."};
+
+// Save level as onto a file that exists; %1 is the file's name.
+inline constexpr Pair replaceFile{"%1 already exists.\nDo you want to replace it?",
+                                  "Файл %1 уже существует.\nЗаменить его?"};
+inline constexpr Pair answerYes{"Yes", "Да"};
+inline constexpr Pair answerNo{"No", "Нет"};
+
+// The preview pane of the file dialogs.
+inline constexpr Pair noPreview{"no preview", "нет просмотра"};
+inline constexpr Pair previewSize{"Size: %1 x %2", "Размер: %1 x %2"};
+inline constexpr Pair previewBits{"Bits per pixel: %1", "Бит на пиксел: %1"};
+inline constexpr Pair previewColours{"Colours in the palette: %1", "Цветов в палитре: %1"};
+
 // The question before unsaved changes would be dropped.
 inline constexpr Pair saveChanges{"Save changes?", "Сохранить изменения?"};
 inline constexpr Pair answerSave{"Save", "Сохранить"};

@@ -73,7 +73,7 @@ void TForm1::paintCell(int X, int Y)
     const int x = X / cellSize, y = Y / cellSize;
     // Cells beyond the edge of a smaller picture cannot be painted: the
     // picture keeps its size.
-    if (!level_source.contains(x, y)) return;
+    if (!level_source.contains(x, y) || !toolFits(x, y)) return;
     const PixelFormat& format = level_source.format();
     const Rgb lime = cell::colour(cell::player);
     // One repaint for the whole step: during a drag the old player stands
