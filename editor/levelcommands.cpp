@@ -37,6 +37,8 @@ void TForm1::Newlevel1Click()
         }
     fill();
     setModified(false);
+    pendingproof.reset();
+    checkProof();
 }
 
 void TForm1::Loadlevel1Click()
@@ -56,6 +58,8 @@ void TForm1::Loadlevel1Click()
     current_level = path;
     setCaption();
     setModified(false);
+    pendingproof.reset();
+    checkProof();
 }
 
 bool TForm1::levelPasses()
@@ -76,6 +80,7 @@ bool TForm1::saveLevel()
 {
     if (!levelPasses() || !writeLevel(current_level)) return false;
     setModified(false);
+    levelSaved();
     return true;
 }
 
@@ -93,6 +98,7 @@ bool TForm1::saveLevelAs()
     current_level = path;
     setCaption();
     setModified(false);
+    levelSaved();
     return true;
 }
 
