@@ -60,6 +60,7 @@ void TForm1::buildProofLine(QWidget* client)
     prooflabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont small = font();
     small.setPixelSize(9);
+    small.setStretch(QFont::SemiCondensed);   // "Proof: wins in 123 ticks" fits where the face has it
     prooflabel->setFont(small);
 }
 
@@ -72,13 +73,14 @@ void TForm1::updateTestItems()
     const bool en = english != 0;
     const bool present = testPlay_->gamePresent();
     const bool running = present && testPlay_->running();
-    const bool haveProof = pendingproof || keptProof();
+    const bool haveProof =
+        pendingproof || (!current_level.isEmpty() && files::fileExists(prooftape::besideLevel(current_level)));
     Playthislevel1->setEnabled(present && !running);
     Watchtheproof1->setEnabled(present && !running && haveProof);
     QString playHint = tx::playHint.pick(en);
     QString watchHint = haveProof ? tx::watchHint.pick(en) : tx::noProof.pick(en);
     if (!present)
-        playHint = watchHint = tx::noGame.pick(en) + QDir::toNativeSeparators(D_) + QLatin1Char(']');
+        playHint = watchHint = tx::noGame.pick(en) + QDir::toNativeSeparators(QDir::cleanPath(D_)) + QLatin1Char(']');
     else if (running)
         playHint = watchHint = tx::gameRunning.pick(en);
     Playthislevel1->setToolTip(playHint);

@@ -114,13 +114,14 @@ TEST_F(EditorTestPlay, WithoutTheGameTheItemsAreDisabledAndSayWhy)
     form->Test1Click();
     EXPECT_FALSE(form->Playthislevel1->isEnabled());
     EXPECT_FALSE(form->Watchtheproof1->isEnabled());
-    const QString english = QStringLiteral("The game Tarnholt7 is not beside the editor [") + D + QLatin1Char(']');
+    const QString folder = QDir::cleanPath(D);   // without its final '/'
+    const QString english = QStringLiteral("The game Tarnholt7 is not beside the editor [") + folder + QLatin1Char(']');
     EXPECT_EQ(form->Playthislevel1->toolTip(), english);
     EXPECT_EQ(form->Watchtheproof1->toolTip(), english);
     EXPECT_TRUE(form->Test1->toolTipsVisible());
     form->Russian1->trigger();
     EXPECT_EQ(form->Playthislevel1->toolTip(),
-              QStringLiteral("Рядом с редактором нет игры Tarnholt7 [") + D + QLatin1Char(']'));
+              QStringLiteral("Рядом с редактором нет игры Tarnholt7 [") + folder + QLatin1Char(']'));
     // The shortcut of a disabled item starts nothing either.
     QTest::keyClick(form.get(), Qt::Key_F5);
     EXPECT_FALSE(QFile::exists(D + QStringLiteral("game.args")));
