@@ -40,8 +40,9 @@ void write(const QString& path, const std::string& s) { ASSERT_TRUE(files::write
 
 // A stand-in for the game: it notes its arguments and folder, copies the
 // level it was given, records the tape `won.tape` of its folder as the run
-// (when there is one) and exits with the status in `game.exit` (0 if none).
-const char* const fakeGame = R"(#!/bin/sh
+// (when there is one), says what `game.say` holds on stderr, takes the
+// seconds in `game.sleep` and exits with the status in `game.exit` (0 if none).
+const char* const fakeGame = R"SH(#!/bin/sh
 here=$(dirname "$0")
 printf '%s\n' "$@" > "$here/game.args"
 pwd > "$here/game.cwd"
@@ -52,8 +53,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 [ -f "$here/game.say" ] && cat "$here/game.say" >&2
+[ -f "$here/game.sleep" ] && sleep "$(cat "$here/game.sleep")"
 exit $(cat "$here/game.exit" 2>/dev/null || echo 0)
-)";
+)SH";
 
 }  // namespace
 
@@ -346,6 +348,38 @@ TEST_F(EditorTestPlay, AGameThatRefusesTheLevelIsReported)
     play();
     EXPECT_EQ(log.messages.size(), 1);
     EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
+}
+
+TEST_F(EditorTestPlay, TheEditorStaysResponsiveWhileTheGameRuns)
+{
+    loadCorridor();
+    installGame();
+    gameRecords(winsIn4);
+    write(D + QStringLiteral("game.sleep"), "0.5\n");
+    form->Playthislevel1->trigger();
+    // One game at a time; the window goes on painting meanwhile.
+    EXPECT_FALSE(form->Playthislevel1->isEnabled());
+    EXPECT_EQ(form->Playthislevel1->toolTip(), QStringLiteral("The game is running"));
+    paint(cell::stone, 30, 30);
+    EXPECT_EQ(levelRows()[30][30], 'o');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000));
+    // The level changed while it was played: the run waits for the save.
+    EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
+    EXPECT_TRUE(form->pendingproof);
+}
+
+TEST_F(EditorTestPlay, AGameThatCannotStartIsReported)
+{
+    loadCorridor();
+    installGame();
+    write(D + QStringLiteral("Tarnholt7"), "#!/no/such/shell\n");
+    play();
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_TRUE(log.messages[0].startsWith(QStringLiteral("Can not start the game: "))) << log.messages[0].toStdString();
+    form->Russian1->trigger();
+    play();
+    ASSERT_EQ(log.messages.size(), 2);
+    EXPECT_TRUE(log.messages[1].startsWith(QStringLiteral("Не удается запустить игру: "))) << log.messages[1].toStdString();
 }
 
 // --- The parts below the window. ---
