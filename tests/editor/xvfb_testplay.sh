@@ -60,6 +60,16 @@ proofpixels() {   # screenshot, colour: how many pixels of the proof line have i
     -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
+# Enter until the game's window is gone (the message after the outcome waits for it).
+end_game() {
+  for _ in $(seq 1 15); do
+    [ -z "$(xdotool search --name '^Tarnholt$' 2>/dev/null || true)" ] && return 0
+    xdotool key Return
+    sleep 1
+  done
+  fail "the game did not end after Enter"
+}
+
 clickat 515 27                  # the player tool
 clickat $(cell 10 10)
 clickat 515 67                  # the diamond tool
@@ -89,7 +99,7 @@ if [ "$game" != fake ]; then
   keys Right Right
   sleep 0.5
   import -window root "$work/won.png"
-  keys Return
+  end_game
 fi
 for _ in $(seq 1 100); do [ -f "$work/levels/level1.tape" ] && break; sleep 0.1; done
 [ -f "$work/levels/level1.tape" ] || fail "no proof was kept beside the level"
@@ -107,10 +117,15 @@ if [ "$game" = fake ]; then
 else
   gwid=$(find_window '^Tarnholt$')
   [ -n "$gwid" ] || fail "the game window did not appear for --watch"
-  sleep 0.3; import -window root "$work/watch1.png"
-  sleep 0.6; import -window root "$work/watch2.png"
-  cmp -s "$work/watch1.png" "$work/watch2.png" && fail "--watch shows no moves"
-  sleep 2; keys Return
+  # The screen changes as the tape plays (moves, then the outcome message).
+  sleep 0.3; import -window root "$work/watch0.png"
+  moved=""
+  for i in 1 2 3 4 5 6 7 8; do
+    sleep 0.4; import -window root "$work/watch$i.png"
+    same_region "$work/watch0.png" "$work/watch$i.png" 1024x768+0+0 || moved=1
+  done
+  [ -n "$moved" ] || fail "--watch shows no moves"
+  end_game
 fi
 sleep 1
 
