@@ -18,7 +18,9 @@ namespace {
 constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
 
-std::optional<std::string> readTape(const std::string& path)
+}  // namespace
+
+std::optional<std::string> readTapeFile(const std::string& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
@@ -29,8 +31,6 @@ std::optional<std::string> readTape(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 ReplayResult playProof(const Bitmap& level, std::uint32_t levelNumber, const std::string& tape,
                        const std::function<bool()>& stop)
@@ -47,6 +47,16 @@ ReplayResult playProof(const Bitmap& level, std::uint32_t levelNumber, const std
                      [](const std::string&) {}, prooftape::carriedOver(tape), stop);
 }
 
+bool outdoesKept(const Bitmap& level, std::uint32_t levelNumber, const std::optional<std::string>& kept,
+                 const std::string& fresh)
+{
+    const ReplayResult run = playProof(level, levelNumber, fresh);
+    if (!run.won || !kept) return run.won;
+    std::uint64_t ticks = 0;
+    const ReplayResult old = playProof(level, levelNumber, *kept, [&] { return ++ticks > run.ticks; });
+    return prooftape::replaces(old, run);
+}
+
 ProofVerdict judgeProof(const ProofRequest& request, const std::function<bool()>& stop)
 {
     ProofVerdict verdict;
@@ -58,7 +68,7 @@ ProofVerdict judgeProof(const ProofRequest& request, const std::function<bool()>
         verdict = {ProofVerdict::State::wins, r.ticks, pending};
     };
     if (!request.tapePath.empty())
-        if (const std::optional<std::string> kept = readTape(request.tapePath)) consider(*kept, false);
+        if (const std::optional<std::string> kept = readTapeFile(request.tapePath)) consider(*kept, false);
     if (request.pending) consider(*request.pending, true);
     return verdict;
 }

@@ -31,6 +31,17 @@ struct ProofRequest {
     std::optional<std::string> pending;  // a won run not yet kept
 };
 
+// The text of a tape file; nothing when there is no such file, an empty
+// text (which proves nothing) when it is larger than any recorded run.
+std::optional<std::string> readTapeFile(const std::string& path);
+
+// The keep-the-shorter rule on the level: does the fresh run win it, and in
+// fewer ticks than the kept tape (when there is one and it still wins)? The
+// fresh run was recorded in play, so its length is that of a game; the kept
+// tape is only played as long as the fresh one takes.
+bool outdoesKept(const Bitmap& level, std::uint32_t levelNumber, const std::optional<std::string>& kept,
+                 const std::string& fresh);
+
 // Judges a request on the calling thread; the tape file is read here.
 ProofVerdict judgeProof(const ProofRequest& request, const std::function<bool()>& stop = {});
 

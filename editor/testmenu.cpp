@@ -15,7 +15,6 @@
 #include "levelname.h"
 #include "proofcheck.h"
 #include "prooftape.h"
-#include "runner.h"
 #include "testplay.h"
 
 namespace {
@@ -29,14 +28,7 @@ bool samePicture(const Bitmap& a, const Bitmap& b)
     return true;
 }
 
-// A tape file's text; an unreadable or oversized one proves nothing.
-std::optional<std::string> readTape(const QString& path)
-{
-    if (!files::fileExists(path)) return std::nullopt;
-    if (std::size_t(QFileInfo(path).size()) > prooftape::largestTape) return std::string();
-    const std::optional<QByteArray> bytes = files::readFile(path);
-    return bytes ? bytes->toStdString() : std::string();
-}
+std::optional<std::string> readTape(const QString& path) { return readTapeFile(QFile::encodeName(path).toStdString()); }
 
 }  // namespace
 
@@ -162,16 +154,9 @@ bool TForm1::keepProof(const std::string& tape)
     return false;
 }
 
-// The keep-the-shorter rule on the level as it stands. The fresh run was
-// recorded in play, so its length is that of a game; the kept tape only needs
-// playing until it has used as many ticks.
 bool TForm1::outdoes(const std::optional<std::string>& kept, const std::string& fresh) const
 {
-    const ReplayResult run = playProof(level_source, levelNumber(), fresh);
-    if (!run.won || !kept) return run.won;
-    std::uint64_t ticks = 0;
-    const ReplayResult old = playProof(level_source, levelNumber(), *kept, [&] { return ++ticks > run.ticks; });
-    return prooftape::replaces(old, run);
+    return outdoesKept(level_source, levelNumber(), kept, fresh);
 }
 
 std::optional<std::string> TForm1::keptProof() const
