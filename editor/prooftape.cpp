@@ -1,6 +1,7 @@
 #include "prooftape.h"
 
 #include <QFileInfo>
+#include <charconv>
 #include <cstdint>
 #include <sstream>
 #include <vector>
@@ -25,18 +26,13 @@ std::vector<std::string> words(const std::string& line)
     return all;
 }
 
-// A count as the replay tool takes it: decimal, 0 to 2^31 - 1.
+// A count as the replay tool takes it: decimal digits only, 0 to 2^31 - 1.
 bool count(const std::string& word, std::int32_t& n)
 {
-    if (word.empty() || word.size() > 10) return false;
-    std::int64_t v = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v > INT32_MAX) return false;
-    n = std::int32_t(v);
-    return true;
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, n);
+    return error == std::errc() && stop == end;
 }
 
 // A path as a shell reads it: quoted when it holds anything but the plain
