@@ -61,7 +61,8 @@ ProofVerdict judgeProof(const ProofRequest& request, const std::function<bool()>
 {
     ProofVerdict verdict;
     auto consider = [&](const std::string& tape, bool pending) {
-        verdict.state = verdict.state == ProofVerdict::State::none ? ProofVerdict::State::noLongerWins : verdict.state;
+        // A tape is there: the proof wins or no longer does.
+        if (verdict.state == ProofVerdict::State::none) verdict.state = ProofVerdict::State::noLongerWins;
         const ReplayResult r = playProof(request.level, request.levelNumber, tape, stop);
         if (!r.won) return;
         if (verdict.state == ProofVerdict::State::wins && verdict.ticks <= r.ticks) return;
