@@ -15,6 +15,8 @@
 #include "editorfield.h"
 #include "editortexts.h"
 #include "levelview.h"
+#include "proofcheck.h"
+#include "testplay.h"
 
 using namespace editorfield;
 
@@ -80,6 +82,10 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
     red.setColor(QPalette::WindowText, Qt::red);
     statuslabel->setPalette(red);
     statuslabel->hide();
+
+    testPlay_ = std::make_unique<TestPlay>(D_);
+    proofChecker_ = std::make_unique<ProofChecker>(this, [this](const ProofVerdict& verdict) { showProof(verdict); });
+    buildProofLine(client);
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -147,9 +153,11 @@ void TForm1::buildMenus()
     for (QAction* item : {English1, Russian1}) item->setCheckable(true);
     English1->setChecked(true);
 
+    buildTestMenu();
+
     N3 = menuBar()->addAction(QString(), this, [this] { N3Click(); });
     // The pop-ups are windows of their own: the window's font does not reach them.
-    for (QMenu* menu : {N1, Language1}) menu->setFont(interfaceFont());
+    for (QMenu* menu : {N1, Language1, Test1}) menu->setFont(interfaceFont());
 }
 
 void TForm1::FormCreate()
@@ -218,5 +226,10 @@ void TForm1::setlanguage()
     for (const Tool& tool : tools)
         toolButton(tool.kind)->setToolTip(QString::fromUtf8(en ? tool.hintEnglish : tool.hintRussian));
     statuslabel->setText(tx::modified.pick(en));
+    Test1->setTitle(tx::test.pick(en));
+    Playthislevel1->setText(tx::playLevel.pick(en));
+    Watchtheproof1->setText(tx::watchProof.pick(en));
+    updateTestItems();
+    showProof(proof);
     form2->setlanguage(en);
 }

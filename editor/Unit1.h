@@ -6,9 +6,12 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "bitmap.h"
 #include "editordialogs.h"
+#include "proofverdict.h"
 #include "rgb.h"
 #include "tooltable.h"
 
@@ -21,6 +24,8 @@ class QProgressBar;
 class QToolButton;
 class LevelView;
 class Tform2;
+class TestPlay;
+class ProofChecker;
 
 // A file dialog's language-dependent settings.
 struct PictureDialog {
@@ -66,6 +71,10 @@ public:
     QMenu* Language1;
     QAction* English1;
     QAction* Russian1;
+    QMenu* Test1;
+    QAction* Playthislevel1;
+    QAction* Watchtheproof1;
+    QLabel* prooflabel;   // the proof line under the tools
     QAction* N3;
     QTimer Timer1;
     PictureDialog SavePictureDialog1;
@@ -81,6 +90,10 @@ public:
     bool modified = false;
     QString current_level;
     std::uint8_t english = 1;
+    // A run won in the game that is not yet kept beside the level file: it
+    // is kept at the next save.
+    std::optional<std::string> pendingproof;
+    ProofVerdict proof;   // what the proof line shows
 
     // --- Methods and handlers. ---
     // Copies tile (col, row) of Image1 onto cell (x, y) of the level picture.
@@ -106,6 +119,13 @@ public:
     // its colour (and ground, where it moves the player). If not, the stroke
     // ends and the user is told.
     bool toolFits(int x, int y);
+    // The "Test" menu (testmenu.cpp).
+    void Test1Click();
+    void Playthislevel1Click();
+    void Watchtheproof1Click();
+    // Judges the kept and the pending proof on the level as it stands, off
+    // this thread; the proof line follows when the verdict is in.
+    void checkProof();
 
     QString programFolder() const { return D_; }
 
@@ -129,4 +149,20 @@ private:
     QString D_;
     std::unique_ptr<EditorDialogs> dialogs_;
     bool noRoomNoticePending_ = false;
+    void buildTestMenu();
+    void buildProofLine(QWidget* client);
+    void showProof(const ProofVerdict& verdict);
+    void updateTestItems();
+    void gameEnded(const std::string& wonTape, const QString& error, const Bitmap& played);
+    void levelSaved();
+    bool keepProof(const std::string& tape);
+    bool outdoes(const std::optional<std::string>& kept, const std::string& fresh) const;
+    std::optional<std::string> keptProof() const;
+    std::uint32_t levelNumber() const;
+    QString playedFileName() const;
+
+    QString D_;
+    std::unique_ptr<EditorDialogs> dialogs_;
+    std::unique_ptr<TestPlay> testPlay_;
+    std::unique_ptr<ProofChecker> proofChecker_;
 };

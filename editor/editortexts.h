@@ -69,6 +69,32 @@ inline constexpr Pair answerSave{"Save", "Сохранить"};
 inline constexpr Pair answerDiscard{"Discard", "Не сохранять"};
 inline constexpr Pair answerCancel{"Cancel", "Отмена"};
 
+// The "Test" menu: playing the level in the game and its proof.
+inline constexpr Pair test{"Test", "Проверка"};
+inline constexpr Pair playLevel{"Play this level", "Сыграть этот уровень"};
+inline constexpr Pair watchProof{"Watch the proof", "Посмотреть решение"};
+inline constexpr Pair playHint{"Play the level as it stands in the game; a won run is kept as its proof",
+                               "Сыграть уровень в его нынешнем виде; выигранная игра сохраняется как его решение"};
+inline constexpr Pair watchHint{"The game plays the kept proof", "Игра показывает сохраненное решение"};
+// Followed by the editor's folder and a closing bracket.
+inline constexpr Pair noGame{"The game Tarnholt7 is not beside the editor [", "Рядом с редактором нет игры Tarnholt7 ["};
+inline constexpr Pair gameRunning{"The game is running", "Игра уже запущена"};
+inline constexpr Pair noProof{"No proof yet: play the level and win it",
+                              "Решения пока нет: сыграйте уровень и пройдите его"};
+// Followed by the reason.
+inline constexpr Pair cannotPlay{"Can not start the game: ", "Не удается запустить игру: "};
+inline constexpr Pair cannotCopy{"Can not write a temporary copy of the level",
+                                 "Не удается записать временную копию уровня"};
+// Followed by the path and a closing quote.
+inline constexpr Pair cannotKeepProof{"Can not save the proof to '", "Не удается сохранить решение в '"};
+
+// The proof line under the tools.
+inline constexpr Pair proofNone{"Proof: none", "Решение: нет"};
+inline constexpr Pair proofLost{"Proof: no longer wins", "Решение: больше не проходит"};
+inline constexpr Pair proofWins{"Proof: wins in ", "Решение: проходит за "};
+// "N ticks" with the plural the number takes.
+QString ticks(unsigned long long n, bool inEnglish);
+
 // The About box.
 inline constexpr const char* aboutTitleLine = "Level Editor 2.0";
 inline constexpr Pair aboutCaption{"About program", "О программе"};

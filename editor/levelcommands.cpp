@@ -38,6 +38,8 @@ void TForm1::Newlevel1Click()
     fitEveryKind(level_source);
     fill();
     setModified(false);
+    pendingproof.reset();
+    checkProof();
 }
 
 void TForm1::Loadlevel1Click()
@@ -57,6 +59,8 @@ void TForm1::Loadlevel1Click()
     current_level = path;
     setCaption();
     setModified(false);
+    pendingproof.reset();
+    checkProof();
 }
 
 bool TForm1::levelPasses()
@@ -77,6 +81,7 @@ bool TForm1::saveLevel()
 {
     if (!levelPasses() || !writeLevel(current_level)) return false;
     setModified(false);
+    levelSaved();
     return true;
 }
 
@@ -95,6 +100,7 @@ bool TForm1::saveLevelAs()
     current_level = path;
     setCaption();
     setModified(false);
+    levelSaved();
     return true;
 }
 

@@ -65,7 +65,12 @@ void TForm1::levelMouseMove(Qt::KeyboardModifiers, int X, int Y)
     if (mousepressed) paintCell(X, Y);
 }
 
-void TForm1::levelMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { mousepressed = false; }
+void TForm1::levelMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // A finished stroke may have changed whether the proof still wins.
+    if (mousepressed) checkProof();
+    mousepressed = false;
+}
 
 void TForm1::paintCell(int X, int Y)
 {
