@@ -145,10 +145,6 @@ private:
     bool levelPasses();
     bool mayDropChanges();
     void refusePaint(cell::Kind kind);
-
-    QString D_;
-    std::unique_ptr<EditorDialogs> dialogs_;
-    bool noRoomNoticePending_ = false;
     void buildTestMenu();
     void buildProofLine(QWidget* client);
     void showProof(const ProofVerdict& verdict);
@@ -165,4 +161,5 @@ private:
     std::unique_ptr<EditorDialogs> dialogs_;
     std::unique_ptr<TestPlay> testPlay_;
     std::unique_ptr<ProofChecker> proofChecker_;
+    bool noRoomNoticePending_ = false;
 };
