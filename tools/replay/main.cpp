@@ -12,6 +12,7 @@
 
 #include "bmpcodec.h"
 #include "builtinlevels.h"
+#include "checkfolder.h"
 #include "levelname.h"
 #include "recordinghost.h"
 #include "runner.h"
@@ -26,7 +27,8 @@ constexpr int screenHeight = 768;
 int usage() {
     std::cerr << "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
                  "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
-                 "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n";
+                 "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n"
+                 "       tarnholt-replay --check DIR\n";
     return 2;
 }
 
@@ -73,6 +75,10 @@ bool parseCount(const std::string& s, std::int32_t& n) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--check") {
+        if (args.size() != 2) return usage();
+        return checkFolder(args[1], std::cout, std::cerr);
+    }
     bool trace = false;
     CarriedOver carried;
     // The options come first, in any order; each at most once.
