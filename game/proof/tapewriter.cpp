@@ -24,20 +24,20 @@ std::string tapeText(const std::vector<std::pair<std::uint64_t, TapeEvent>>& eve
             quiet -= n;
         }
     };
-    std::size_t next = 0;
-    // The presses after the last tick belong to line ticks + 1.
-    const std::uint64_t lastLine = !events.empty() && events.back().first > ticks ? ticks + 1 : ticks;
-    for (std::uint64_t t = 1; t <= lastLine; ++t) {
-        std::string line;
-        for (; next < events.size() && events[next].first == t; ++next)
-            line += (line.empty() ? "" : " ") + tapeWord(events[next].second);
-        if (line.empty() && t <= ticks) {
-            ++quiet;
-            continue;
-        }
+    // Lines 1 .. ticks, and line ticks + 1 when a press after the last tick
+    // ended the run; only the lines with presses are visited.
+    std::uint64_t written = 0;
+    for (std::size_t next = 0; next < events.size();) {
+        const std::uint64_t line = events[next].first;
+        std::string words;
+        for (; next < events.size() && events[next].first == line; ++next)
+            words += (words.empty() ? "" : " ") + tapeWord(events[next].second);
+        quiet += line - 1 - written;
         flushQuiet();
-        lines.push_back(line);
+        lines.push_back(words);
+        written = line;
     }
+    if (ticks > written) quiet += ticks - written;
     flushQuiet();
     if (lines.empty()) lines.emplace_back();
     if (!comment.empty()) lines[0] += (lines[0].empty() ? "# " : "  # ") + comment;
