@@ -35,8 +35,14 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
 }
 
 KeepResult keepProof(const Bitmap& level, const std::string& levelPath, const std::string& tapePath,
-                     const std::string& tapeText, std::uint64_t ticks) {
+                     const std::string& tapeText) {
     KeepResult result;
+    result.fresh = checkTape(level, levelPath, tapeText);
+    if (result.fresh.state != ProofCheck::State::wins) {
+        result.outcome = KeepResult::Outcome::notAProof;
+        return result;
+    }
+    const std::uint64_t ticks = result.fresh.ticks;
     std::error_code ec;
     if (fs::exists(tapePath, ec) && !fs::is_directory(tapePath, ec)) {
         std::string oldText;

@@ -36,6 +36,9 @@ void TForm1::afterWorldStep()
         return;
     if (testplay_)
         testplay_->runWon();
+    if (win.kept && win.kept->outcome == KeepResult::Outcome::notAProof)
+        std::cerr << "Tarnholt: the tape of the won run does not win when replayed from the level's start; "
+                     "the proof in " << win.tapePath << " is left as it was\n";
     if (win.kept && win.kept->outcome == KeepResult::Outcome::failed) {
         const QString path = QFile::decodeName(win.tapePath.c_str());
         const QString why = QString::fromStdString(win.kept->error);

@@ -25,6 +25,6 @@ RunTaping::Win RunTaping::afterStep(const World& world, bool timerOn) {
     win.won = true;
     if (!home_ || !recorder_.recordable()) return win;
     win.tapePath = home_->tapePath;
-    win.kept = keepProof(home_->level, home_->levelPath, home_->tapePath, recorder_.text(), recorder_.ticks());
+    win.kept = keepProof(home_->level, home_->levelPath, home_->tapePath, recorder_.text());
     return win;
 }

@@ -37,9 +37,7 @@ void TestPlay::start()
     form_.menus().panel(MenuPanel::mainbevel)->hide();
     form_.savedgame.clear();
     form_.world.internallevels = 0;
-    form_.world.lives = counts_.lives;
-    form_.world.bombs = counts_.bombs;
-    form_.countersChanged();
+    startingCounts();
     form_.showGameScreen();
     if (watching())
         form_.world.startlevel(number_);   // a watched tape is not recorded again
@@ -84,10 +82,20 @@ void TestPlay::restartLevel()
     // Again from the level's start, with the counts it was started with.
     form_.Timer1.stop();
     form_.hideMessage();
-    form_.world.lives = counts_.lives;
-    form_.world.bombs = counts_.bombs;
-    form_.countersChanged();
+    startingCounts();
     form_.beginLevel(number_);
+}
+
+void TestPlay::startingCounts()
+{
+    // As the replay tool starts a level, so that a tape repeats the run exactly.
+    World& world = form_.world;
+    world.lives = counts_.lives;
+    world.bombs = counts_.bombs;
+    world.blastparity = 0;
+    world.animframe = 0;
+    world.playeracted = 0;
+    form_.countersChanged();
 }
 
 void TestPlay::togglePause()

@@ -44,6 +44,7 @@ public:
     int exitStatus() const { return won_ ? 0 : 1; }
 
 private:
+    void startingCounts();
     void restartLevel();
     void togglePause();
     void changeSpeed(int factor);

@@ -64,7 +64,8 @@ TEST_F(KeepProof, TheOldTapeStaysOnlyWhileItWinsInAsFewTicks) {
         const fs::path tape = dir_ / "level1.tape";
         fs::remove(tape);
         if (c.old) std::ofstream(tape, std::ios::binary) << c.old;
-        const KeepResult r = keepProof(level_, levelPath_, tape.string(), newTape, 4);
+        const KeepResult r = keepProof(level_, levelPath_, tape.string(), newTape);
+        EXPECT_EQ(r.fresh.ticks, 4u);
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.old.state, c.oldState);
         EXPECT_EQ(read(tape), c.outcome == KeepResult::Outcome::written ? std::string(newTape) : std::string(c.old));
@@ -78,15 +79,23 @@ TEST_F(KeepProof, TheOldTapeStaysOnlyWhileItWinsInAsFewTicks) {
 TEST_F(KeepProof, AFailedWriteSaysWhyAndLeavesTheFolderAsItWas) {
     const fs::path folderNamed = dir_ / "level1.tape";
     fs::create_directory(folderNamed);
-    KeepResult r = keepProof(level_, levelPath_, folderNamed.string(), "R\nR\n", 1);
+    KeepResult r = keepProof(level_, levelPath_, folderNamed.string(), "R\nR\n");
     EXPECT_EQ(r.outcome, KeepResult::Outcome::failed);
     EXPECT_NE(r.error, "");
     EXPECT_TRUE(fs::is_directory(folderNamed));
 
-    r = keepProof(level_, levelPath_, (dir_ / "missing" / "level1.tape").string(), "R\nR\n", 1);
+    r = keepProof(level_, levelPath_, (dir_ / "missing" / "level1.tape").string(), "R\nR\n");
     EXPECT_EQ(r.outcome, KeepResult::Outcome::failed);
     EXPECT_NE(r.error, "");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(KeepProof, ATapeThatDoesNotWinWhenReplayedIsNoProof) {
+    const fs::path tape = dir_ / "level1.tape";
+    std::ofstream(tape) << "~9\nR\nR\n";
+    const KeepResult r = keepProof(level_, levelPath_, tape.string(), "R\n~3\n");
+    EXPECT_EQ(r.outcome, KeepResult::Outcome::notAProof);
+    EXPECT_EQ(read(tape), "~9\nR\nR\n");
 }
 
 TEST_F(KeepProof, CheckingFilesTellsTheThreeProofs) {
