@@ -34,6 +34,15 @@ std::string replayCommandLine(const ReplayCommand& command) {
     return line;
 }
 
+std::string withReplayCommand(const std::string& tapeText, const ReplayCommand& command) {
+    const auto end = tapeText.find('\n');
+    std::string first = tapeText.substr(0, end);
+    const std::string rest = end == std::string::npos ? std::string("\n") : tapeText.substr(end);
+    if (const auto hash = first.find('#'); hash != std::string::npos) first.erase(hash);
+    while (!first.empty() && (first.back() == ' ' || first.back() == '\t')) first.pop_back();
+    return first + (first.empty() ? "# " : "  # ") + replayCommandLine(command) + rest;
+}
+
 CarriedOver countsOfTape(const std::string& tapeText) {
     CarriedOver counts;
     const std::string first = tapeText.substr(0, tapeText.find('\n'));

@@ -18,6 +18,10 @@ struct ReplayCommand {
 // when they need it.
 std::string replayCommandLine(const ReplayCommand& command);
 
+// The tape with `command` as the comment of its first line instead of the
+// one there (a tape recorded under a temporary name, kept under another).
+std::string withReplayCommand(const std::string& tapeText, const ReplayCommand& command);
+
 // The counts named by the tarnholt-replay command in the comment of the
 // tape's first line; a new game's (3 and 5) for what it does not name.
 CarriedOver countsOfTape(const std::string& tapeText);

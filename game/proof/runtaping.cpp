@@ -23,7 +23,8 @@ RunTaping::Win RunTaping::afterStep(const World& world, bool timerOn) {
     if (!recorder_.recording() || timerOn || world.phase != phase_level_done) return win;
     recorder_.stop();
     win.won = true;
-    if (!home_ || !recorder_.recordable()) return win;
+    win.unrecordable = !recorder_.recordable();
+    if (!home_ || win.unrecordable) return win;
     win.tapePath = home_->tapePath;
     win.kept = keepProof(home_->level, home_->levelPath, home_->tapePath, recorder_.text());
     return win;

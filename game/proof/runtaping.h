@@ -33,6 +33,7 @@ public:
 
     struct Win {
         bool won = false;                 // the run has just been won
+        bool unrecordable = false;        // a key press no tape can say: no tape kept
         std::optional<KeepResult> kept;   // what became of its tape, when it has a home
         std::string tapePath;
     };

@@ -36,6 +36,9 @@ void TForm1::afterWorldStep()
         return;
     if (testplay_)
         testplay_->runWon();
+    if (win.unrecordable)
+        std::cerr << "Tarnholt: a key of this run is bound to two directions and moved twice at once, "
+                     "which no tape can say; the run keeps no tape\n";
     if (win.kept && win.kept->outcome == KeepResult::Outcome::notAProof)
         std::cerr << "Tarnholt: the tape of the won run does not win when replayed from the level's start; "
                      "the proof in " << win.tapePath << " is left as it was\n";

@@ -47,6 +47,8 @@ void TestPlay::start()
 
 bool TestPlay::keyDown(int key)
 {
+    if (key == 0)
+        return watching();   // a key without a code matches no binding, not even an unbound slot
     const auto bound = [&](keyslot::Slot s) { return form_.keybindings[std::size_t(s)] == key; };
     if (key == vkEscape || bound(keyslot::exit)) {
         form_.exitProgram();

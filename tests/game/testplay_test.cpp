@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <sstream>
 
@@ -208,6 +210,34 @@ TEST(RecordedRuns, ARunInterruptedByALoadKeepsNoTape)
     expectProofReplays(fixture, levels + QStringLiteral("level2.tape"), "--lives 3 --bombs 5", Start::afterALevel);
 }
 
+TEST(RecordedRuns, BuiltInLevelsKeepNoTape)
+{
+    FormFixture fixture;
+    fixture.setBuiltinLevel(1, shortLevel());
+    fixture.startInternalGame();
+    play(fixture, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
+    ASSERT_EQ(fixture.form().world.phase, phase_level_done);
+    EXPECT_TRUE(QDir(fixture.folder() + QStringLiteral("levels")).entryList(QDir::Files).isEmpty());
+}
+
+TEST(RecordedRuns, AProofThatCannotBeWrittenIsReported)
+{
+    FormFixture fixture;
+    TForm1& form = fixture.form();
+    QDir(fixture.folder()).mkpath(QStringLiteral("levels/level1.tape"));   // a folder in the tape's place
+    writeLevel(fixture.folder() + QStringLiteral("levels/level1.bmp"), shortLevel());
+    startExternalGame(fixture);
+    play(fixture, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
+    ASSERT_EQ(form.world.phase, phase_level_done);
+    const auto boxes = form.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->text().startsWith(QStringLiteral("The tape of this win could not be written to ")))
+        << boxes[0]->text().toStdString();
+    EXPECT_TRUE(QFileInfo(fixture.folder() + QStringLiteral("levels/level1.tape")).isDir());
+    // The game goes on as after any win.
+    EXPECT_EQ(form.MessagePanel->messageLabel->text(), QStringLiteral("Congratulations! You have passed all levels"));
+}
+
 // --play and --watch on a level file outside the levels folder.
 class TestPlayMode : public ::testing::Test {
 protected:
@@ -249,6 +279,13 @@ TEST_F(TestPlayMode, PlaysTheLevelAtOnceAndEndsAfterTheWin)
         EXPECT_EQ(form().world.phase, phase_play);
         EXPECT_TRUE(form().Timer1.isActive());
     }
+    // Pause pauses; the menu keys do nothing there either.
+    for (const auto& [k, phase] : {std::pair{Qt::Key_Pause, phase_pause}, {Qt::Key_L, phase_pause},
+                                   {Qt::Key_S, phase_pause}, {Qt::Key_Pause, phase_play}}) {
+        fixture_.key(k);
+        EXPECT_EQ(form().world.phase, phase);
+    }
+    EXPECT_TRUE(form().Timer1.isActive());
     // A death, then Enter: the level again, with the counts it began with.
     play(fixture_, {{Qt::Key_T, {}, 3}});
     ASSERT_EQ(form().world.phase, phase_life_lost);

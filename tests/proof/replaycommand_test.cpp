@@ -15,6 +15,17 @@ TEST(ReplayCommand, NamesTheLevelTheCountsAndTheTape) {
               "tarnholt-replay --lives 3 --bombs 5 'my levels/it'\\''s.bmp' a.tape");
 }
 
+TEST(ReplayCommand, ATapeKeptUnderAnotherNameGetsItsCommand) {
+    const ReplayCommand kept{"levels/level4.bmp", 0, {2, 1}, "levels/level4.tape"};
+    const std::string line = "tarnholt-replay --lives 2 --bombs 1 levels/level4.bmp levels/level4.tape";
+    EXPECT_EQ(withReplayCommand("~14  # tarnholt-replay --lives 2 --bombs 1 /tmp/x.bmp /tmp/x.tape\nR\n", kept),
+              "~14  # " + line + "\nR\n");
+    EXPECT_EQ(withReplayCommand("# tarnholt-replay /tmp/x.bmp\n\nR\n", kept), "# " + line + "\n\nR\n");
+    EXPECT_EQ(withReplayCommand("R\nR\n", kept), "R  # " + line + "\nR\n");
+    EXPECT_EQ(withReplayCommand("R", kept), "R  # " + line + "\n");
+    EXPECT_EQ(countsOfTape(withReplayCommand("R\n", kept)).lives, 2);
+}
+
 TEST(ReplayCommand, CountsComeFromTheFirstLinesCommand) {
     struct Case {
         const char* tape;
