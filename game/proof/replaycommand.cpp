@@ -12,6 +12,7 @@ std::string shellWord(const std::string& word) {
     for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
+}  // namespace
 
 bool parseCount(const std::string& s, std::int32_t& n) {
     if (s.empty() || s.size() > 10) return false;
@@ -24,7 +25,6 @@ bool parseCount(const std::string& s, std::int32_t& n) {
     n = std::int32_t(v);
     return true;
 }
-}  // namespace
 
 std::string replayCommandLine(const ReplayCommand& command) {
     std::string line = "tarnholt-replay --lives " + std::to_string(command.counts.lives) + " --bombs " +

@@ -2,19 +2,7 @@
 
 #include <filesystem>
 
-namespace {
-bool parseCount(const std::string& s, std::int32_t& n) {
-    if (s.empty() || s.size() > 10) return false;
-    std::int64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v > INT32_MAX) return false;
-    n = std::int32_t(v);
-    return true;
-}
-}  // namespace
+#include "replaycommand.h"
 
 PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args) {
     PlayOptionsResult r;
