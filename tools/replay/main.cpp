@@ -12,6 +12,7 @@
 
 #include "bmpcodec.h"
 #include "builtinlevels.h"
+#include "checkfolder.h"
 #include "levelname.h"
 #include "recordinghost.h"
 #include "runner.h"
@@ -27,6 +28,7 @@ constexpr const char* usageText =
     "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
     "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
     "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n"
+    "       tarnholt-replay --check DIR\n"
     "       tarnholt-replay --help | --version\n";
 
 int usage() {
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
         std::cout << (args[0] == "--help" ? usageText : "tarnholt-replay 7.0\n");
         return 0;
+    }
+    if (!args.empty() && args[0] == "--check") {
+        if (args.size() != 2) return usage();
+        return checkFolder(args[1], std::cout, std::cerr);
     }
     bool trace = false;
     CarriedOver carried;
