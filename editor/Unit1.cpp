@@ -15,7 +15,7 @@
 #include "editorfield.h"
 #include "editortexts.h"
 #include "levelview.h"
-#include "proofcheck.h"
+#include "proofchecker.h"
 #include "testplay.h"
 
 using namespace editorfield;

@@ -17,10 +17,9 @@ QString besideLevel(const QString& levelPath);
 // line ("--lives N", "--bombs N"); a new game's where it names none.
 CarriedOver carriedOver(const std::string& tape);
 
-// The tape with its first line, when that line is only a comment, replaced by
-// the command that plays it on levelPath from tapePath (with the counts it
-// names). A tape without a comment line is left as it is: a new line would
-// be one more tick.
+// The tape with the comment of its first line replaced by the command that
+// plays it on levelPath from tapePath (with the counts it names); the line's
+// keys stay, and no line is added, which would be one more tick.
 std::string withCommand(const std::string& tape, const std::string& levelPath, const std::string& tapePath);
 
 // The keep-the-shorter rule: a fresh winning run replaces the kept tape only

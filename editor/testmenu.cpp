@@ -13,7 +13,7 @@
 #include "editortexts.h"
 #include "files.h"
 #include "levelname.h"
-#include "proofcheck.h"
+#include "proofchecker.h"
 #include "prooftape.h"
 #include "testplay.h"
 

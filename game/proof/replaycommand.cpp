@@ -35,6 +35,8 @@ std::string replayCommandLine(const ReplayCommand& command) {
 }
 
 std::string withReplayCommand(const std::string& tapeText, const ReplayCommand& command) {
+    // An empty tape has no tick; the command's line would be one.
+    if (tapeText.empty()) return tapeText;
     const auto end = tapeText.find('\n');
     std::string first = tapeText.substr(0, end);
     const std::string rest = end == std::string::npos ? std::string("\n") : tapeText.substr(end);
@@ -51,7 +53,12 @@ CarriedOver countsOfTape(const std::string& tapeText) {
     std::istringstream in(first.substr(hash + 1));
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
-    if (words.empty() || words[0] != "tarnholt-replay") return counts;
+    // The tool by its name or by a path to it.
+    const auto isTool = [](const std::string& w) {
+        const std::string name = "tarnholt-replay";
+        return w == name || (w.size() > name.size() && w.ends_with("/" + name));
+    };
+    if (words.empty() || !isTool(words[0])) return counts;
     for (std::size_t i = 1; i + 1 < words.size(); ++i) {
         if (words[i] == "--lives") parseCount(words[i + 1], counts.lives);
         if (words[i] == "--bombs") parseCount(words[i + 1], counts.bombs);

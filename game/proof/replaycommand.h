@@ -19,12 +19,14 @@ struct ReplayCommand {
 std::string replayCommandLine(const ReplayCommand& command);
 
 // The tape with `command` as the comment of its first line instead of the
-// one there (a tape recorded under a temporary name, kept under another).
+// one there (a tape recorded under a temporary name, kept under another). An
+// empty tape stays empty: the command's line would be a tick.
 std::string withReplayCommand(const std::string& tapeText, const ReplayCommand& command);
 
 // A count as the tool and the game take it: decimal, 0 to 2147483647.
 bool parseCount(const std::string& text, std::int32_t& n);
 
-// The counts named by the tarnholt-replay command in the comment of the
-// tape's first line; a new game's (3 and 5) for what it does not name.
+// The counts named by the tarnholt-replay command (the tool by its name or a
+// path to it) in the comment of the tape's first line; a new game's (3 and 5)
+// for what it does not name.
 CarriedOver countsOfTape(const std::string& tapeText);

@@ -12,7 +12,7 @@
 #include "editorfixture.h"
 #include "editortexts.h"
 #include "files.h"
-#include "proofcheck.h"
+#include "proofchecker.h"
 #include "prooftape.h"
 #include "runner.h"
 
@@ -213,7 +213,7 @@ TEST_F(EditorTestPlay, PlayKeepsTheWonRunBesideTheSavedLevel)
 
     // Kept at once, with the command on its first line naming the kept files.
     const QString tape = D + QStringLiteral("levels/level1.tape");
-    EXPECT_EQ(content(tape), "# tarnholt-replay " + level.toStdString() + " " + tape.toStdString() + "\n~2\nR\nR\n");
+    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 " + level.toStdString() + " " + tape.toStdString() + "\n~2\nR\nR\n");
     EXPECT_FALSE(form->pendingproof);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
     EXPECT_TRUE(form->Watchtheproof1->isEnabled());
@@ -247,7 +247,7 @@ TEST_F(EditorTestPlay, AWinOnAnUnsavedLevelIsKeptAtItsFirstSave)
     log.saveAnswer = D + QStringLiteral("levels/level1.bmp");
     form->Savelevelas1Click();
     const QString tape = D + QStringLiteral("levels/level1.tape");
-    EXPECT_EQ(content(tape), "# tarnholt-replay " + log.saveAnswer.toStdString() + " " + tape.toStdString() +
+    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 " + log.saveAnswer.toStdString() + " " + tape.toStdString() +
                                  "\n~2\nR\nR\n");
     EXPECT_FALSE(form->pendingproof);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
@@ -391,14 +391,18 @@ TEST(ProofTape, ReadsAndRewritesTheCommandLine)
         CarriedOver carried;
         std::string rewritten;   // kept as /l/level2.bmp with /l/level2.tape
     };
+    const std::string kept = "# tarnholt-replay --lives 3 --bombs 5 /l/level2.bmp /l/level2.tape";
     const Case cases[] = {
-        {"# tarnholt-replay /tmp/a.bmp /tmp/b.tape\nR\n", {3, 5}, "# tarnholt-replay /l/level2.bmp /l/level2.tape\nR\n"},
+        {"# tarnholt-replay /tmp/a.bmp /tmp/b.tape\nR\n", {3, 5}, kept + "\nR\n"},
         {"  # build/bin/tarnholt-replay --lives 1 --bombs 0 a b\r\nR\r\n", {1, 0},
-         "# tarnholt-replay --lives 1 --bombs 0 /l/level2.bmp /l/level2.tape\r\nR\r\n"},
-        {"# tarnholt-replay --bombs 9 x y\n", {3, 9}, "# tarnholt-replay --bombs 9 /l/level2.bmp /l/level2.tape\n"},
-        {"# a comment, no command --lives 2\nR\n", {3, 5}, "# tarnholt-replay /l/level2.bmp /l/level2.tape\nR\n"},
-        {"# tarnholt-replay --lives 99999999999 x y\n", {3, 5}, "# tarnholt-replay /l/level2.bmp /l/level2.tape\n"},
-        {"R\n# tarnholt-replay --lives 1 a b\n", {3, 5}, "R\n# tarnholt-replay --lives 1 a b\n"},
+         "# tarnholt-replay --lives 1 --bombs 0 /l/level2.bmp /l/level2.tape\nR\r\n"},
+        {"# tarnholt-replay --bombs 9 x y\n", {3, 9}, "# tarnholt-replay --lives 3 --bombs 9 /l/level2.bmp /l/level2.tape\n"},
+        {"# a comment, no command --lives 2\nR\n", {3, 5}, kept + "\nR\n"},
+        {"# tarnholt-replay --lives 99999999999 x y\n", {3, 5}, kept + "\n"},
+        // As the game records it: the command shares the first tick's line.
+        {"~7  # tarnholt-replay --lives 2 --bombs 1 /tmp/x/level1.bmp /tmp/x/run.tape\nR\n", {2, 1},
+         "~7  # tarnholt-replay --lives 2 --bombs 1 /l/level2.bmp /l/level2.tape\nR\n"},
+        {"R\n# tarnholt-replay --lives 1 a b\n", {3, 5}, "R  " + kept + "\n# tarnholt-replay --lives 1 a b\n"},
         {"", {3, 5}, ""},
     };
     for (const Case& c : cases) {
@@ -408,7 +412,8 @@ TEST(ProofTape, ReadsAndRewritesTheCommandLine)
         EXPECT_EQ(carried.bombs, c.carried.bombs);
         EXPECT_EQ(prooftape::withCommand(c.tape, "/l/level2.bmp", "/l/level2.tape"), c.rewritten);
     }
-    EXPECT_EQ(prooftape::withCommand("#\n", "/my levels/it's.bmp", "/t"), "# tarnholt-replay '/my levels/it'\\''s.bmp' /t\n");
+    EXPECT_EQ(prooftape::withCommand("#\n", "/my levels/it's.bmp", "/t"),
+              "# tarnholt-replay --lives 3 --bombs 5 '/my levels/it'\\''s.bmp' /t\n");
     EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/b/level3.bmp")), QStringLiteral("/a/b/level3.tape"));
     EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/my.level.BMP")), QStringLiteral("/a/my.level.tape"));
 }

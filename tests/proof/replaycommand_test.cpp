@@ -23,6 +23,7 @@ TEST(ReplayCommand, ATapeKeptUnderAnotherNameGetsItsCommand) {
     EXPECT_EQ(withReplayCommand("# tarnholt-replay /tmp/x.bmp\n\nR\n", kept), "# " + line + "\n\nR\n");
     EXPECT_EQ(withReplayCommand("R\nR\n", kept), "R  # " + line + "\nR\n");
     EXPECT_EQ(withReplayCommand("R", kept), "R  # " + line + "\n");
+    EXPECT_EQ(withReplayCommand("", kept), "");
     EXPECT_EQ(countsOfTape(withReplayCommand("R\n", kept)).lives, 2);
 }
 
@@ -33,6 +34,8 @@ TEST(ReplayCommand, CountsComeFromTheFirstLinesCommand) {
     } cases[] = {
         {"R  # tarnholt-replay --lives 1 --bombs 0 l.bmp l.tape\nL\n", 1, 0},
         {"# tarnholt-replay --bombs 9 l.bmp\n", 3, 9},
+        {"  # build/bin/tarnholt-replay --lives 4 l.bmp\n", 4, 5},          // the tool by its path
+        {"# my-tarnholt-replay --lives 4 l.bmp\n", 3, 5},
         {"R\n# tarnholt-replay --lives 1 --bombs 0 l.bmp\n", 3, 5},   // not the first line
         {"R  # a note --lives 1\n", 3, 5},                            // not a command
         {"# tarnholt-replay --lives many --bombs 99999999999 l.bmp\n", 3, 5},

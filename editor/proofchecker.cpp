@@ -1,4 +1,4 @@
-#include "proofcheck.h"
+#include "proofchecker.h"
 
 #include <QMetaObject>
 #include <QObject>
