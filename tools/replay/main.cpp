@@ -15,6 +15,7 @@
 #include "checkfolder.h"
 #include "levelname.h"
 #include "recordinghost.h"
+#include "replaycommand.h"
 #include "runner.h"
 #include "savedgamestate.h"
 #include "tape.h"
@@ -63,18 +64,6 @@ bool parseBuiltinNumber(const std::string& s, std::uint32_t& n) {
     return n >= 1 && n <= 30;
 }
 
-// A counter the game starts with: a decimal number from 0 to 2^31 - 1.
-bool parseCount(const std::string& s, std::int32_t& n) {
-    if (s.empty() || s.size() > 10) return false;
-    std::int64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v > INT32_MAX) return false;
-    n = std::int32_t(v);
-    return true;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
