@@ -23,8 +23,12 @@ bool deleteFile(const QString& path) { return fileExists(path) && QFile::remove(
 
 QStringList listFolder(const QString& folder, const QString& mask)
 {
-    // Without QDir::Hidden and QDir::CaseSensitive.
-    QStringList names = QDir(folder).entryList({mask}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Without QDir::Hidden and QDir::CaseSensitive. QDir::Files still lets a
+    // link to a device through; isFile() does not.
+    QStringList names;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList({mask}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted))
+        if (entry.isFile())
+            names << entry.fileName();
     // Case decides only between names that are otherwise equal, so the order is stable.
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
@@ -40,6 +44,21 @@ std::optional<QByteArray> readFile(const QString& path)
         return std::nullopt;
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
+
+std::optional<QByteArray> readFile(const QString& path, qint64 maxSize)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxSize)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more than allowed tells a file that grew since it was looked at.
+    QByteArray content = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError || content.size() > maxSize)
         return std::nullopt;
     return content;
 }

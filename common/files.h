@@ -19,13 +19,19 @@ bool createFolder(const QString& path);
 // Deletes a file (never a folder).
 bool deleteFile(const QString& path);
 
-// The names of the files in `folder` matching `mask` ("*.hvk", "*.bmp"; the
-// match ignores case), sorted without regard to case. Hidden files and
-// folders are left out.
+// The names of the regular files in `folder` matching `mask` ("*.hvk",
+// "*.bmp"; the match ignores case), sorted without regard to case; a link to
+// a regular file counts as one. Hidden files, folders, devices, pipes and
+// links to them are left out.
 QStringList listFolder(const QString& folder, const QString& mask);
 
 // The whole content; nothing when the file cannot be read.
 std::optional<QByteArray> readFile(const QString& path);
+
+// The whole content of a regular file (or a link to one) of at most maxSize
+// bytes; nothing for anything else, refused before it is read, so a device
+// that never ends or a huge file costs neither time nor memory.
+std::optional<QByteArray> readFile(const QString& path, qint64 maxSize);
 
 // Replaces the whole content. The new file takes the old one's place only
 // once it is completely written, so a failed write leaves the old file whole.

@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QSettings>
@@ -139,7 +140,9 @@ void SettingsStore::writeRaw(const QString& name, const QString& text)
 {
     if (!open_ || readOnly_ || !storableName(name) || isMarker(name))
         return;
-    settings_->setValue(child(joinGroup(current_), existingValueName(name)), text);
+    const QString key = child(joinGroup(current_), existingValueName(name));
+    settings_->setValue(key, text);
+    written_.emplace_back(key, text);
 }
 
 std::optional<QString> SettingsStore::rawValue(const QString& name) const
@@ -230,14 +233,32 @@ bool SettingsStore::deleteKey(const QString& path)
         open_ = false;
         current_.clear();
     }
-    settings_->sync();
-    return settings_->status() == QSettings::NoError && !keyExists(absolute);
+    const QString file = settings_->fileName();
+    return synced([&] { return !SettingsStore(file).keyExists(absolute); }) && !keyExists(absolute);
 }
 
 bool SettingsStore::closeKey()
 {
     open_ = false;
     current_.clear();
+    const auto written = std::exchange(written_, {});
+    return synced([&] {
+        const QSettings file(settings_->fileName(), QSettings::IniFormat);
+        return std::all_of(written.begin(), written.end(),
+                           [&](const auto& value) { return file.value(value.first) == value.second; });
+    });
+}
+
+bool SettingsStore::synced(const std::function<bool()>& fileHolds)
+{
     settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    switch (settings_->status()) {
+    case QSettings::NoError:
+        return true;
+    case QSettings::FormatError:
+        // A write that worked has replaced the unreadable line.
+        return QSettings(settings_->fileName(), QSettings::IniFormat).status() == QSettings::NoError && fileHolds();
+    default:
+        return false;
+    }
 }

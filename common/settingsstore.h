@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -62,10 +65,16 @@ public:
     virtual bool deleteKey(const QString& path);
 
     // Closes the open key and writes everything to the file; true when the
-    // file holds all that was written.
+    // file holds all that was written (a line of the file that could not be
+    // read does not make a write that worked fail).
     bool closeKey();
 
 private:
+    // Writes the file. True when that worked, or, after the file was found
+    // with an unreadable line (an error QSettings keeps for good), when the
+    // file as it now lies is readable and `fileHolds` finds the changes in it.
+    bool synced(const std::function<bool()>& fileHolds);
+
     std::optional<QStringList> resolve(const QString& path) const;
     QString existingValueName(const QString& name) const;
     std::optional<QString> rawValue(const QString& name) const;
@@ -76,4 +85,5 @@ private:
     bool open_ = false;
     bool readOnly_ = false;
     QStringList current_;  // the open key's names as stored; empty is the root
+    std::vector<std::pair<QString, QString>> written_;  // since the last closeKey, in QSettings' names
 };

@@ -19,6 +19,8 @@
 #include "levelview.h"
 #include "toolkeys.h"
 #include "toolmarker.h"
+#include "proofchecker.h"
+#include "testplay.h"
 
 using namespace editorfield;
 
@@ -90,6 +92,10 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
     levelinfo = new LevelInfo(client, Image1);
     levelinfo->setGeometry(496, 257, 82, 40);
     process->raise();
+
+    testPlay_ = std::make_unique<TestPlay>(D_);
+    proofChecker_ = std::make_unique<ProofChecker>(this, [this](const ProofVerdict& verdict) { showProof(verdict); });
+    buildProofLine(client);
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -181,10 +187,11 @@ void TForm1::buildMenus()
     English1->setChecked(true);
 
     buildEditMenu();
+    buildTestMenu();
 
     N3 = menuBar()->addAction(QString(), this, [this] { N3Click(); });
     // The pop-ups are windows of their own: the window's font does not reach them.
-    for (QMenu* menu : {N1, Language1, Edit1}) menu->setFont(interfaceFont());
+    for (QMenu* menu : {N1, Language1, Edit1, Test1}) menu->setFont(interfaceFont());
 }
 
 void TForm1::buildEditMenu()
@@ -306,5 +313,10 @@ void TForm1::setlanguage()
     Filledrectangle1->setText(tx::filledRectangle.pick(en));
     Fill1->setText(tx::fillRegion.pick(en));
     levelinfo->setLanguage(en);
+    Test1->setTitle(tx::test.pick(en));
+    Playthislevel1->setText(tx::playLevel.pick(en));
+    Watchtheproof1->setText(tx::watchProof.pick(en));
+    updateTestItems();
+    showProof(proof);
     form2->setlanguage(en);
 }

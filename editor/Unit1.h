@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <string>
 
 #include "bitmap.h"
 #include "cellgrid.h"
 #include "editordialogs.h"
 #include "levelcounts.h"
+#include "proofverdict.h"
 #include "rgb.h"
 #include "shapecells.h"
 #include "tooltable.h"
@@ -31,6 +33,8 @@ class LevelInfo;
 class LevelView;
 class Tform2;
 class ToolMarker;
+class TestPlay;
+class ProofChecker;
 
 // A file dialog's language-dependent settings.
 struct PictureDialog {
@@ -85,6 +89,10 @@ public:
     QAction* Rectangle1;
     QAction* Filledrectangle1;
     QAction* Fill1;
+    QMenu* Test1;
+    QAction* Playthislevel1;
+    QAction* Watchtheproof1;
+    QLabel* prooflabel;   // the proof line under the tools
     QAction* N3;
     LevelInfo* levelinfo;     // the cell under the pointer and the level's counts
     ToolMarker* toolmarker;   // the frame around the selected tool
@@ -105,6 +113,10 @@ public:
     Shape shape = Shape::freehand;
     UndoHistory history;
     LevelCounts counts;   // what the level holds, kept up to date cell by cell
+    // A run won in the game that is not yet kept beside the level file: it
+    // is kept at the next save.
+    std::optional<std::string> pendingproof;
+    ProofVerdict proof;   // what the proof line shows
 
     // --- Methods and handlers. ---
     // Copies tile (col, row) of Image1 onto cell (x, y) of the level picture.
@@ -135,6 +147,17 @@ public:
     // of the level and onto the screen, and records it for undo. Every
     // change of a cell goes through here.
     void putcell(int x, int y, Rgb c);
+    // Whether the selected tool may paint cell (x, y): the picture can store
+    // its colour (and ground, where it moves the player). If not, the stroke
+    // ends and the user is told.
+    bool toolFits(int x, int y);
+    // The "Test" menu (testmenu.cpp).
+    void Test1Click();
+    void Playthislevel1Click();
+    void Watchtheproof1Click();
+    // Judges the kept and the pending proof on the level as it stands, off
+    // this thread; the proof line follows when the verdict is in.
+    void checkProof();
 
     QString programFolder() const { return D_; }
 
@@ -167,6 +190,18 @@ private:
     bool writeLevel(const QString& path);
     bool levelPasses();
     bool mayDropChanges();
+    void refusePaint(cell::Kind kind);
+    void buildTestMenu();
+    void buildProofLine(QWidget* client);
+    void showProof(const ProofVerdict& verdict);
+    void updateTestItems();
+    void gameEnded(const std::string& wonTape, const QString& error, const Bitmap& played);
+    void levelSaved();
+    bool keepProof(const std::string& tape);
+    bool outdoes(const std::optional<std::string>& kept, const std::string& fresh) const;
+    std::optional<std::string> keptProof() const;
+    std::uint32_t levelNumber() const;
+    QString playedFileName() const;
 
     QString D_;
     std::unique_ptr<EditorDialogs> dialogs_;
@@ -177,8 +212,7 @@ private:
     CellPos shapeEnd_;
     std::vector<CellPos> preview_;        // cells drawn as the shape's preview
     QRect dirty_;                         // the part of the screen picture changed
-    // The stored form of the colour last written (finding it in a large
-    // palette costs more than writing the cell); reset when a picture is loaded.
-    Rgb storedAsked_, storedGiven_;
-    bool storedKnown_ = false;
+    std::unique_ptr<TestPlay> testPlay_;
+    std::unique_ptr<ProofChecker> proofChecker_;
+    bool noRoomNoticePending_ = false;
 };

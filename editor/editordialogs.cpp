@@ -2,14 +2,72 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "editortexts.h"
+#include "files.h"
+#include "levelfiles.h"
+#include "picturepreview.h"
+
 namespace {
+
+// Qt's file dialog with the preview pane beside it, asking itself before a
+// file is replaced so that the question speaks the window's language.
+class LevelFileDialog : public QFileDialog {
+public:
+    LevelFileDialog(QWidget* parent, const FileDialogRequest& request)
+        : QFileDialog(parent, request.title, request.folder, request.filter), english_(request.english)
+    {
+        // The pane needs Qt's own dialog, not the desktop's.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        auto* preview = new PicturePreview(this, english_);
+        preview->setObjectName(QStringLiteral("preview"));
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+        connect(this, &QFileDialog::currentChanged, preview,
+                [preview](const QString& path) { preview->showFile(path); });
+        // A name typed into the name box is previewed too, as it would be saved or opened.
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            connect(name, &QLineEdit::textChanged, preview, [this, preview](const QString& text) {
+                if (text.isEmpty()) return preview->showFile(QString());
+                preview->showFile(levelfiles::withDefaultExtension(directory().absoluteFilePath(text)));
+            });
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty() && files::fileExists(chosen.constFirst()) &&
+            !replaceAllowed(chosen.constFirst()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    bool replaceAllowed(const QString& path)
+    {
+        namespace tx = editortext;
+        QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                        tx::replaceFile.pick(english_).arg(QFileInfo(path).fileName()), QMessageBox::NoButton, this);
+        QPushButton* yes = box.addButton(tx::answerYes.pick(english_), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(tx::answerNo.pick(english_), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+
+    bool english_;
+};
 
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    LevelFileDialog dialog(parent, request);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("bmp"));

@@ -10,6 +10,7 @@ struct FileDialogRequest {
     QString filter;     // Qt form: "Description (pattern);;..."
     QString folder;     // starting folder, with a trailing '/'
     QString fileName;   // put into the name box (save dialog)
+    bool english = true;   // the language of the preview pane and the questions
 };
 
 // The editor's modal dialogs in one place, so that tests can answer them.
@@ -21,8 +22,9 @@ public:
 
     // The chosen path, or empty when the user cancels.
     virtual QString openLevel(QWidget* parent, const FileDialogRequest& request) = 0;
-    // The save dialog adds "bmp" to a name without extension and asks
-    // before replacing an existing file.
+    // Both show a preview pane of the file under the cursor. The save
+    // dialog adds "bmp" to a name without extension and asks before
+    // replacing an existing file.
     virtual QString saveLevel(QWidget* parent, const FileDialogRequest& request) = 0;
     // A message with an OK button, captioned with the program's name.
     virtual void message(QWidget* parent, const QString& text) = 0;

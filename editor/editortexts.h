@@ -42,6 +42,27 @@ inline constexpr Pair checkNotSaved{"The level will not be saved", "Уровен
 inline constexpr Pair cannotSave{"Can not save to '", "Не удается сохранить '"};
 inline constexpr Pair cannotLoad{"Can not load level", "Не удается загрузить уровень"};
 
+// A tool whose colour the picture's palette cannot store; %1 is the tool's hint.
+inline constexpr Pair noRoomInPalette{
+    "The palette of this picture cannot hold the colour of \"%1\", so the cell was not painted.\n"
+    "To paint every kind, save the level as a 24-bit bitmap in a paint program and load it again, "
+    "or start a New level.",
+    "Палитра этого рисунка не может вместить цвет «%1», поэтому клетка не закрашена.\n"
+    "Чтобы рисовать любыми элементами, сохраните уровень как 24-битный рисунок в графическом редакторе "
+    "и загрузите его снова или начните новый уровень."};
+
+// Save level as onto a file that exists; %1 is the file's name.
+inline constexpr Pair replaceFile{"%1 already exists.\nDo you want to replace it?",
+                                  "Файл %1 уже существует.\nЗаменить его?"};
+inline constexpr Pair answerYes{"Yes", "Да"};
+inline constexpr Pair answerNo{"No", "Нет"};
+
+// The preview pane of the file dialogs.
+inline constexpr Pair noPreview{"no preview", "нет просмотра"};
+inline constexpr Pair previewSize{"Size: %1 x %2", "Размер: %1 x %2"};
+inline constexpr Pair previewBits{"Bits per pixel: %1", "Бит на пиксел: %1"};
+inline constexpr Pair previewColours{"Colours in the palette: %1", "Цветов в палитре: %1"};
+
 // The question before unsaved changes would be dropped.
 inline constexpr Pair saveChanges{"Save changes?", "Сохранить изменения?"};
 inline constexpr Pair answerSave{"Save", "Сохранить"};
@@ -69,6 +90,31 @@ inline constexpr Pair countBombs{"Bombs: ", "Бомбы: "};
 inline constexpr Pair countBoxes{"Boxes with bombs: ", "Ящики с бомбами: "};
 inline constexpr Pair countLives{"Additional lives: ", "Дополнительные жизни: "};
 inline constexpr Pair countPlayers{"Players: ", "Игроки: "};
+// The "Test" menu: playing the level in the game and its proof.
+inline constexpr Pair test{"Test", "Проверка"};
+inline constexpr Pair playLevel{"Play this level", "Сыграть этот уровень"};
+inline constexpr Pair watchProof{"Watch the proof", "Посмотреть решение"};
+inline constexpr Pair playHint{"Play the level as it stands in the game; a won run is kept as its proof",
+                               "Сыграть уровень в его нынешнем виде; выигранная игра сохраняется как его решение"};
+inline constexpr Pair watchHint{"The game plays the kept proof", "Игра показывает сохраненное решение"};
+// Followed by the editor's folder and a closing bracket.
+inline constexpr Pair noGame{"The game Tarnholt7 is not beside the editor [", "Рядом с редактором нет игры Tarnholt7 ["};
+inline constexpr Pair gameRunning{"The game is running", "Игра уже запущена"};
+inline constexpr Pair noProof{"No proof yet: play the level and win it",
+                              "Решения пока нет: сыграйте уровень и пройдите его"};
+// Followed by the reason.
+inline constexpr Pair cannotPlay{"Can not start the game: ", "Не удается запустить игру: "};
+inline constexpr Pair cannotCopy{"Can not write a temporary copy of the level",
+                                 "Не удается записать временную копию уровня"};
+// Followed by the path and a closing quote.
+inline constexpr Pair cannotKeepProof{"Can not save the proof to '", "Не удается сохранить решение в '"};
+
+// The proof line under the tools.
+inline constexpr Pair proofNone{"Proof: none", "Решение: нет"};
+inline constexpr Pair proofLost{"Proof: no longer wins", "Решение: больше не проходит"};
+inline constexpr Pair proofWins{"Proof: wins in ", "Решение: проходит за "};
+// "N ticks" with the plural the number takes.
+QString ticks(unsigned long long n, bool inEnglish);
 
 // The About box.
 inline constexpr const char* aboutTitleLine = "Level Editor 2.0";

@@ -10,6 +10,7 @@
 #include "files.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
+#include "paletteroom.h"
 
 using namespace editorfield;
 
@@ -24,19 +25,21 @@ void TForm1::Newlevel1Click()
     if (!mayDropChanges()) return;
     current_level.clear();
     setCaption();
-    // The picture keeps its size and pixel format; the template covers its
-    // top-left 60 x 40 pixels.
-    const PixelFormat& format = level_source.format();
-    const Rgb wall = storedColour(format, cell::colour(cell::rwall));
-    const Rgb groundColour = storedColour(format, cell::colour(cell::ground));
+    // The template covers the picture's top-left 60 x 40 pixels. The picture
+    // keeps its size, and its pixel format wherever that can hold every kind.
+    const Rgb wall = cell::colour(cell::rwall);
+    const Rgb groundColour = cell::colour(cell::ground);
     for (int x = 0; x < fieldWidth; ++x)
         for (int y = 0; y < fieldHeight; ++y) {
             if (!level_source.contains(x, y)) continue;
             const bool ring = x == 0 || y == 0 || x == fieldWidth - 1 || y == fieldHeight - 1;
             level_source.setPixel(x, y, ring ? wall : groundColour);
         }
+    fitEveryKind(level_source);
     fill();
     freshHistory();
+    pendingproof.reset();
+    checkProof();
 }
 
 void TForm1::Loadlevel1Click()
@@ -44,7 +47,7 @@ void TForm1::Loadlevel1Click()
     if (!mayDropChanges()) return;
     const QString path = dialogs_->openLevel(
         this, {OpenPictureDialog1.title, levelfiles::dialogFilter(OpenPictureDialog1.filter),
-               levelfiles::startingFolder(D_), QString()});
+               levelfiles::startingFolder(D_), QString(), english != 0});
     if (path.isEmpty()) return;
     std::optional<Bitmap> picture = levelfiles::load(path);
     if (!picture) {
@@ -56,6 +59,8 @@ void TForm1::Loadlevel1Click()
     current_level = path;
     setCaption();
     freshHistory();
+    pendingproof.reset();
+    checkProof();
 }
 
 bool TForm1::levelPasses()
@@ -76,6 +81,7 @@ bool TForm1::saveLevel()
 {
     if (!levelPasses() || !writeLevel(current_level)) return false;
     setModified(false);
+    levelSaved();
     return true;
 }
 
@@ -86,13 +92,15 @@ bool TForm1::saveLevelAs()
     const QString folder = levelfiles::startingFolder(D_);
     const QString name = QStringLiteral("level%1").arg(levelfiles::proposedNumber(folder));
     QString path = dialogs_->saveLevel(
-        this, {SavePictureDialog1.title, levelfiles::dialogFilter(SavePictureDialog1.filter), folder, name});
+        this, {SavePictureDialog1.title, levelfiles::dialogFilter(SavePictureDialog1.filter), folder, name,
+                  english != 0});
     if (path.isEmpty()) return false;
     path = levelfiles::withDefaultExtension(path);
     if (!writeLevel(path)) return false;
     current_level = path;
     setCaption();
     setModified(false);
+    levelSaved();
     return true;
 }
 

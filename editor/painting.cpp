@@ -14,6 +14,7 @@
 #include "levelcounts.h"
 #include "levelinfo.h"
 #include "levelview.h"
+#include "paletteroom.h"
 #include "strokeline.h"
 
 using namespace editorfield;
@@ -85,17 +86,17 @@ void TForm1::putcell(int x, int y, Rgb c)
     // Cells beyond the edge of a smaller picture cannot be painted: the
     // picture keeps its size.
     if (x < 0 || y < 0 || x >= fieldWidth || y >= fieldHeight || !level_source.contains(x, y)) return;
-    if (!storedKnown_ || storedAsked_ != c) {
-        // The picture holds what its own format can store of the colour.
-        storedAsked_ = c;
-        storedGiven_ = storedColour(level_source.format(), c);
-        storedKnown_ = true;
-    }
+    // A palette picture gets the colour in a free entry if it can (the tools
+    // have made sure of it with toolFits; undo may bring back a colour whose
+    // entry has been taken since). Otherwise the picture holds what its own
+    // format can store of the colour.
+    makeRoomFor(level_source, c);
+    const Rgb stored = storedColour(level_source.format(), c);
     const Rgb before = level_source.pixel(x, y);
-    history.record(x * fieldHeight + y, before, storedGiven_);
+    history.record(x * fieldHeight + y, before, stored);
     counts.add(before, -1);
-    counts.add(storedGiven_, 1);
-    level_source.setPixel(x, y, storedGiven_);
+    counts.add(stored, 1);
+    level_source.setPixel(x, y, stored);
     // The tile is the tool's whose colour was asked for, as the Part's
     // painting draws it, also where the format stores a near colour.
     const Tile tile = tileOfColour(c);
@@ -107,7 +108,7 @@ void TForm1::putcell(int x, int y, Rgb c)
 // player becomes ground first, so there is never more than one.
 void TForm1::paintCell(CellPos c)
 {
-    if (!level_source.contains(c.x, c.y)) return;
+    if (!level_source.contains(c.x, c.y) || !toolFits(c.x, c.y)) return;
     const Rgb lime = cell::colour(cell::player);
     if (toolcolor == lime) {
         const Rgb groundColour = cell::colour(cell::ground);
@@ -159,8 +160,11 @@ void TForm1::levelMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     mousepressed = false;
     if (shapeStart_) endShape(X, Y);
     lastCell_.reset();
+    const bool stroke = history.isOpen();
     history.end();
     landChanges();
+    // A finished stroke may have changed whether the proof still wins.
+    if (stroke) checkProof();
 }
 
 // A freehand stroke paints every cell on the line from the last position to
@@ -192,6 +196,7 @@ void TForm1::fillRegion(int X, int Y)
         paintCell(start);   // one player, on the cell clicked
         return;
     }
+    if (!level_source.contains(start.x, start.y) || !toolFits(start.x, start.y)) return;
     for (const CellPos c : regionCells(level_source, start, reach)) putcell(c.x, c.y, toolcolor);
     setModified(true);
 }
@@ -239,6 +244,7 @@ void TForm1::endShape(int X, int Y)
         paintCell(shapeEnd_);
         return;
     }
+    if (!toolFits(shapeEnd_.x, shapeEnd_.y)) return;
     for (const CellPos c : shapeCells(shape, start, shapeEnd_)) putcell(c.x, c.y, toolcolor);
     setModified(true);
 }
@@ -266,14 +272,20 @@ void TForm1::applyStep(const std::vector<CellChange>& step, bool back)
 void TForm1::Undo1Click()
 {
     if (mousepressed) return;
-    if (const std::vector<CellChange>* step = history.undo()) applyStep(*step, true);
+    if (const std::vector<CellChange>* step = history.undo()) {
+        applyStep(*step, true);
+        checkProof();
+    }
     landChanges();
 }
 
 void TForm1::Redo1Click()
 {
     if (mousepressed) return;
-    if (const std::vector<CellChange>* step = history.redo()) applyStep(*step, false);
+    if (const std::vector<CellChange>* step = history.redo()) {
+        applyStep(*step, false);
+        checkProof();
+    }
     landChanges();
 }
 
@@ -293,7 +305,6 @@ void TForm1::landChanges()
 void TForm1::freshHistory()
 {
     history.clear();
-    storedKnown_ = false;   // the picture's format may be another
     landChanges();
 }
 

@@ -14,6 +14,7 @@
 #include "files.h"
 #include "formpictures.h"
 #include "skinatlas.h"
+#include "testplay.h"
 #include "vkeys.h"
 
 #include "builtinlevels.h"
@@ -33,6 +34,7 @@ TForm1::TForm1(QString programFolder, int width, int height, QString settingsLoc
     if (!D_.endsWith(QLatin1Char('/')))
         D_ += QLatin1Char('/');
     setWindowTitle(QStringLiteral("Tarnholt"));
+    setWindowIcon(formpictures::windowIcon());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -149,6 +151,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
 {
+    if (testplay_ && testplay_->keyDown(key))
+        return;
     Phase& phase = world.phase;
     if (phase == phase_title_first)
         return;
@@ -188,9 +192,13 @@ void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
 
 void TForm1::playKeys(int key, bool shift, bool ctrl, bool alt)
 {
-    const PlayKeyResult r = world.playKey(std::uint16_t(key), shift, ctrl, alt, keybindings);
+    PlayKeyResult r = world.playKey(std::uint16_t(key), shift, ctrl, alt, keybindings);
     if (r.ignored)
         return;
+    taping.key(std::uint16_t(key), shift, ctrl, alt, keybindings);
+    afterWorldStep();
+    if (testplay_)
+        r.menu = r.load = r.save = false;   // test play has no menu
     if (r.menu) {
         Timer1.stop();
         suspendSequence();
@@ -216,7 +224,10 @@ void TForm1::playKeys(int key, bool shift, bool ctrl, bool alt)
 
 void TForm1::pauseKeys(int key)
 {
-    auto bound = [&](keyslot::Slot s) { return keybindings[std::size_t(s)] == key; };
+    // Test play has no menu: only the pause and exit keys act in the pause.
+    auto bound = [&](keyslot::Slot s) {
+        return keybindings[std::size_t(s)] == key && (!testplay_ || s == keyslot::pause || s == keyslot::exit);
+    };
     if (bound(keyslot::pause)) {
         hideMessage();
         world.phase = phase_play;
@@ -252,7 +263,7 @@ void TForm1::nextLevel()
         return;
     }
     savedgame.clear();
-    world.startlevel(next);
+    beginLevel(next);
 }
 
 void TForm1::afterDeath()
@@ -263,7 +274,7 @@ void TForm1::afterDeath()
     if (!savedgame.isEmpty())
         loadsavegame(savedgame, 1);
     else if (world.lives >= 1)
-        world.startlevel(world.levelnumber);
+        beginLevel(world.levelnumber);
     else
         gameOverSequence();
 }
@@ -309,7 +320,7 @@ void TForm1::startNewGame(bool internalLevels)
     world.bombs = 5;
     countersChanged();
     showGameScreen();
-    world.startlevel(1);
+    beginLevel(1);
 }
 
 void TForm1::backToGame()
@@ -408,7 +419,13 @@ void TForm1::hidePointer()
 
 void TForm1::Timer1Timer()
 {
+    if (testplay_ && testplay_->watching()) {
+        testplay_->watchStep();
+        return;
+    }
     world.tick();
+    taping.tick();
+    afterWorldStep();
 }
 
 void TForm1::Timer2Timer()
@@ -526,6 +543,8 @@ QString TForm1::levelFilePath(std::uint32_t n) const
 
 bool TForm1::levelFileExists(std::uint32_t n)
 {
+    if (testplay_)
+        return testplay_->levelFileExists(n);
     return files::fileExists(levelFilePath(n));
 }
 
@@ -538,6 +557,8 @@ const Bitmap* TForm1::builtinLevel(std::uint32_t n)
 
 std::optional<Bitmap> TForm1::loadLevelFile(std::uint32_t n)
 {
+    if (testplay_)
+        return testplay_->loadLevelFile(n);
     const QString path = levelFilePath(n);
     if (!files::fileExists(path))
         return std::nullopt;

@@ -15,11 +15,15 @@
 #include "menuscreen.h"
 #include "messagepanel.h"
 #include "picturewidget.h"
+#include "playoptions.h"
+#include "runtaping.h"
 #include "settingskey.h"
 #include "statusbar.h"
 #include "titlepanel.h"
 #include "world.h"
 #include "worldhost.h"
+
+class TestPlay;
 
 // The game window: one borderless window covering the screen, holding every
 // picture, panel and timer of the game. It hosts the rules engine (drawing,
@@ -45,6 +49,7 @@ public:
     QTimer Timer3;       // title sequence, skin preview
 
     World world;
+    RunTaping taping;   // every run of a level, from its start
 
     // --- Fields of the form. ---
     std::array<std::uint8_t, keyslot::count> keybindings = keyslot::defaults;
@@ -109,6 +114,12 @@ public:
 
     QString levelFilePath(std::uint32_t n) const;
 
+    // Test play of one level file, or a tape watched on it, instead of the
+    // title and the menus (testplay/formtaping.cpp).
+    void startTestPlay(const PlayOptions& options, Bitmap level, std::vector<TapeLine> tape, CarriedOver counts);
+    // The program's exit status: test play's outcome, else 0.
+    int exitStatus() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +134,10 @@ private:
     void suspendSequence();
     void gameOverSequence();
     void showGameScreen();
+    // Recording (testplay/formtaping.cpp): a level started from its start,
+    // and the check after every key press and tick for a won run.
+    void beginLevel(std::uint32_t n);
+    void afterWorldStep();
     // loadsavegame (loadsavegame.cpp)
     void loadGame(const QString& path);
     void saveGame(const QString& path);
@@ -139,4 +154,7 @@ private:
     bool pointerShown_ = true;
     std::uint8_t english_ = 1;   // 1 English, 0 Russian
     std::unique_ptr<MenuScreen> menus_;
+    std::unique_ptr<TestPlay> testplay_;
+
+    friend class TestPlay;
 };

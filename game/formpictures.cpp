@@ -17,4 +17,12 @@ QPixmap flag(bool english)
     return QPixmap(QString::fromLatin1(english ? assets::flagEnglish : assets::flagRussian));
 }
 
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const QString& picture : assets::iconPictures(QStringLiteral("tarnholt7")))
+        icon.addFile(picture);
+    return icon;
+}
+
 }  // namespace formpictures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
@@ -12,5 +13,6 @@ QImage paper();               // menu background, any size (stretched)
 QImage titleName();           // 344 x 80
 QImage titlePresents();       // 344 x 30
 QPixmap flag(bool english);   // 29 x 15 language flag
+QIcon windowIcon();           // the game's icon, 32, 64 and 128 pixels
 
 }  // namespace formpictures

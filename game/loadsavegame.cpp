@@ -36,7 +36,7 @@ void TForm1::loadsavegame(const QString& path, int mode)
 void TForm1::loadGame(const QString& path)
 {
     SavedGameResult decoded;
-    if (const std::optional<QByteArray> bytes = files::readFile(path))
+    if (const std::optional<QByteArray> bytes = files::readFile(path, qint64(maxSavedGameBytes)))
         decoded = decodeSavedGame(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
                                   std::size_t(bytes->size()));
     if (!decoded.game) {
@@ -51,6 +51,7 @@ void TForm1::loadGame(const QString& path)
         return;
     }
     savedgame = path;
+    taping.drop();   // the run is interrupted; a saved game's level does not start from its start
     showProgress(text(msgLoading(), english_));
     restoreSavedGame(world, *decoded.game, [this](int v) { setGauge(v); });
     menus_->ShowMenu(MenuPanel::loadbevel, false, 1, 20);

@@ -60,7 +60,9 @@ void MessagePanelView::setMessage(const QString& text)
             font.setStretch(--stretch);
     }
     messageLabel->setFont(font);
-    messageLabel->setText(text);
+    // Still too wide (a very long file name): centred, the words at its start
+    // would be cut off; the file names stand at the end, so the middle goes.
+    messageLabel->setText(QFontMetrics(font).elidedText(text, Qt::ElideMiddle, room));
 }
 
 QColor MessagePanelView::panelColour() const

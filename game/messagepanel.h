@@ -19,7 +19,8 @@ public:
     void applyPalette(const std::array<QColor, 10>& bands);
 
     // Put a message into messageLabel. A text wider than the label is set in a
-    // narrower cut of the same 16-pixel font, so it is not cut off at both ends.
+    // narrower cut of the same 16-pixel font, so it is not cut off at both ends;
+    // one too wide even at half width is shortened in the middle with "…".
     void setMessage(const QString& text);
 
     // One frame of the background: 14 copies of tile (frame, 7).

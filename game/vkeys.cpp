@@ -15,7 +15,10 @@ int namedKey(int k)
     case Qt::Key_Return: case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: case Qt::Key_AltGr: return 18;
+    // AltGr (the right Alt of most European layouts) has no code: the keys
+    // pressed while it is held carry no Alt flag, so bound as ALT it would
+    // never act as Alt.
+    case Qt::Key_Alt: return 18;
     case Qt::Key_Pause: return 19;
     case Qt::Key_CapsLock: return 20;
     case Qt::Key_Escape: return 27;

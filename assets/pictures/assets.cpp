@@ -15,6 +15,13 @@ QString toolPicture(std::uint8_t code) {
     return QString(":/assets/editor/tools/%1.bmp").arg(cell::name(code));
 }
 
+QStringList iconPictures(const QString& program) {
+    QStringList pictures;
+    for (int size : {32, 64, 128})
+        pictures << QString(":/assets/icons/%1-%2.png").arg(program).arg(size);
+    return pictures;
+}
+
 void init() {
     if (!QFile::exists(nativeSkin))
         qInitResources_assets_pictures();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -20,6 +21,10 @@ inline constexpr char editorStrip[] = ":/assets/editor/Image1.bmp";     // 48 x 
 // The 30 x 30 picture of the editor tool that paints cell kind `code`
 // (0..11), ":/assets/editor/tools/<kind name>.bmp"; empty for other codes.
 QString toolPicture(std::uint8_t code);
+
+// The window icon of "tarnholt7" or "cavedraft2" in 32, 64 and 128 pixels:
+// the same pictures the desktop entries install, ":/assets/icons/<id>-<size>.png".
+QStringList iconPictures(const QString& program);
 
 // Registers the pictures if nothing has yet; cheap and safe to call again.
 // Linking the target is normally enough, this is for the unusual link.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cellkind.h"
+#include "runtaping.h"
 #include "world.h"
 #include "worldhost.h"
 
@@ -92,17 +93,26 @@ Snapshot busyState(World& w, NullHost& host, const std::string& mix, int blasts)
 
 // Ticks in runs of 8 from the crowded state; the state is put back between
 // runs so that the level stays crowded. Only the ticks are timed (CPU time of
-// this thread, so other load on the machine does not count).
-void tickBusy(benchmark::State& state, const std::string& mix, int blasts) {
+// this thread, so other load on the machine does not count). With
+// `recording`, each tick is the game window's: the run's tape counts the tick
+// and looks for a win, and every other tick a key press is recorded.
+void tickBusy(benchmark::State& state, const std::string& mix, int blasts, bool recording = false) {
     NullHost host;
     World w(host, 1024, 768);
     const Snapshot start = busyState(w, host, mix, blasts);
+    RunTaping taping;
+    taping.start(ReplayCommand{"levels/level1.bmp", 0, {3, 5}, "levels/level1.tape"}, std::nullopt);
     int n = 0;
     for (auto _ : state) {
         if (n++ % 8 == 0) start.restore(w);
         timespec a{}, b{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        if (recording && n % 2 == 0) taping.key(39, false, false, false, keyslot::defaults);
         w.tick();
+        if (recording) {
+            taping.tick();
+            benchmark::DoNotOptimize(taping.afterStep(w, true));
+        }
         benchmark::ClobberMemory();
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
         state.SetIterationTime(double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9);
@@ -111,9 +121,28 @@ void tickBusy(benchmark::State& state, const std::string& mix, int blasts) {
 void BM_TickCrowded(benchmark::State& state) { tickBusy(state, crowdedMix, 12); }
 void BM_TickSwarming(benchmark::State& state) { tickBusy(state, swarmingMix, 12); }
 void BM_TickAblaze(benchmark::State& state) { tickBusy(state, ablazeMix, 40); }
+void BM_TickCrowdedRecording(benchmark::State& state) { tickBusy(state, crowdedMix, 12, true); }
 BENCHMARK(BM_TickCrowded)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TickSwarming)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TickAblaze)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TickCrowdedRecording)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The recording alone, as the window adds it to a tick: a key press every
+// other tick, the tick counted, the look for a win; a run of 10000 ticks.
+void BM_RecordTick(benchmark::State& state) {
+    NullHost host;
+    World w(host, 1024, 768);
+    RunTaping taping;
+    int n = 0;
+    for (auto _ : state) {
+        if (n++ % 10000 == 0)
+            taping.start(ReplayCommand{"levels/level1.bmp", 0, {3, 5}, "levels/level1.tape"}, std::nullopt);
+        if (n % 2 == 0) taping.key(39, true, false, false, keyslot::defaults);
+        taping.tick();
+        benchmark::DoNotOptimize(taping.afterStep(w, true));
+    }
+}
+BENCHMARK(BM_RecordTick)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The crowded level played on for 200 ticks at a time, settling as it plays.
 void BM_TickCrowdedLongRun(benchmark::State& state) {

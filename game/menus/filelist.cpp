@@ -76,3 +76,14 @@ void FileList::focusInEvent(QFocusEvent* event)
     if (!hadCurrent)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
+
+// Without a current entry the list view sends every move to the first entry,
+// End included.
+QModelIndex FileList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (count() > 0 && action == MoveHome)
+        return indexFromItem(item(0));
+    if (count() > 0 && action == MoveEnd)
+        return indexFromItem(item(count() - 1));
+    return QListWidget::moveCursor(action, modifiers);
+}

@@ -8,7 +8,8 @@
 // are left out. It does not watch the folder: reread() reads it again.
 // The keyboard moves the selection as in any list. A list that has no
 // selected entry keeps none when it gets the focus, so the first Down
-// selects the first entry.
+// selects the first entry; Home and End always go to the first and the last
+// entry, whatever is selected.
 class FileList : public QListWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QString mask_;

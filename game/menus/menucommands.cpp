@@ -115,7 +115,8 @@ void MenuScreen::commandLoad()
 }
 
 // Saves under the typed name, ".hvk" appended unless the name holds it
-// somewhere already (with this exact case).
+// somewhere already (with this exact case). An absolute name stays absolute,
+// so the save refuses it as a place outside the save folder.
 void MenuScreen::commandSave()
 {
     QString name = savemenu1_->text();
@@ -124,7 +125,8 @@ void MenuScreen::commandSave()
         return;
     if (!name.contains(extension, Qt::CaseSensitive))
         name += extension;
-    host_.loadsavegame(host_.programFolder() + QStringLiteral("save/") + name, 0);
+    const bool absolute = name.startsWith(QLatin1Char('/'));
+    host_.loadsavegame(absolute ? name : host_.programFolder() + QStringLiteral("save/") + name, 0);
 }
 
 // A click on the save list takes the clicked name into the name field; the

@@ -105,4 +105,8 @@ void MenuScreen::ShowMenu(MenuPanel p, bool visible, std::uint8_t newItem, std::
     }
     setHighlighted(newItem);
     menuItem_ = newItem;
+    // The name of the last save stands selected: typing replaces it, Enter
+    // alone saves under it again.
+    if (p == MenuPanel::savebevel && visible)
+        savemenu1_->selectAll();
 }

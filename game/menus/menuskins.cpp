@@ -57,7 +57,7 @@ void MenuScreen::previewSelectedSkin(bool byClick)
     if (skinsmenu1_->selectedEntry() >= 1) {
         const SkinFile file = loadSkinFile(skinFolder() + skinsmenu1_->selectedText());
         if (file.loaded())
-            previewImage_ = skinchoice::fitToAtlas(file.picture);
+            previewImage_ = skinchoice::fitToAtlas(file.picture, host_.defaultSkin());
         else
             failure = file.error;
     } else {
@@ -108,7 +108,7 @@ void MenuScreen::commandApplySkin()
         const QString path = skinFolder() + name;
         const SkinFile file = loadSkinFile(path);
         if (file.loaded()) {
-            host_.applySkin(skinchoice::fitToAtlas(file.picture), path);
+            host_.applySkin(skinchoice::fitToAtlas(file.picture, host_.defaultSkin()), path);
             showMessage(msgSkinLoaded(n));
         } else {
             showMessage(msgSkinCorrupt(n));

@@ -34,6 +34,11 @@ struct SavedGameResult {
 // damaged file cannot overflow a counter.
 constexpr std::uint32_t maxRunOfTwenties = 0x7fffffff;
 
+// The largest file a load reads. A game's own file is about 12 000 bytes (the
+// five layers and the motion values); lives or bombs in the millions add a
+// byte for every twenty. Anything larger is refused unread.
+constexpr std::size_t maxSavedGameBytes = 1024 * 1024;
+
 // The bytes of the file. Every value must be 0..244; the game's own are 0..20.
 std::vector<std::uint8_t> encodeSavedGame(const SavedGame& game);
 

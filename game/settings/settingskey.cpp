@@ -91,5 +91,5 @@ QImage startupSkin(QString& skinpath, const QImage& builtin)
         skinpath = noSkin;
         return builtin;
     }
-    return skinchoice::fitToAtlas(file.picture);   // as Apply leaves a small picture
+    return skinchoice::fitToAtlas(file.picture, builtin);   // as Apply leaves a small picture
 }

@@ -4,7 +4,7 @@
 
 namespace skinchoice {
 
-QImage fitToAtlas(const QImage& picture)
+QImage fitToAtlas(const QImage& picture, const QImage& builtin)
 {
     if (picture.width() >= atlasWidth && picture.height() >= atlasHeight)
         return picture;
@@ -12,6 +12,8 @@ QImage fitToAtlas(const QImage& picture)
                  QImage::Format_RGB32);
     atlas.fill(Qt::black);
     QPainter p(&atlas);
+    const QRect paletteTile(4 * tile, 0, tile, tile);
+    p.drawImage(paletteTile.topLeft(), builtin, paletteTile);
     p.drawImage(0, 0, picture);
     return atlas;
 }

@@ -17,9 +17,11 @@ constexpr int previewFrames = 12;
 
 // A skin picture as the game draws with it: a picture smaller than the atlas
 // lies in the top-left corner of a black 180 x 240 one, so every tile can be
-// cut at its fixed place and what lies beyond the picture's edge is black.
+// cut at its fixed place and what lies beyond the picture's edge is black,
+// except in the palette tile (4, 0): there `builtin`'s palette tile shows
+// where the picture does not reach, so the texts never turn black on black.
 // A picture at least as large is kept as it is.
-QImage fitToAtlas(const QImage& picture);
+QImage fitToAtlas(const QImage& picture, const QImage& builtin);
 
 // The entry of the skin list to select for the skin in use: 0 (the default
 // entry) for "<none>", else the entry from 1 on equal to the file name part

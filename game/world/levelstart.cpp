@@ -44,6 +44,11 @@ void World::startlevel(std::uint32_t n) {
         blastlayer1.fill(0);
         blastlayer0.fill(0);
         smokelayer.fill(6);  // no smoke
+    } else {
+        // A saved game holds neither; both start at 0 so that it continues
+        // the same way whatever was played before the load.
+        blastparity = 0;
+        animframe = 0;
     }
 
     if (restoring == 0) {

@@ -37,7 +37,7 @@ TEST(EditorQtDialogs, TheSaveDialogProposesTheNameAndAddsBmp)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Save game level"));
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(d->defaultSuffix(), QStringLiteral("bmp"));
-        EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite)) << "the editor asks itself";
         EXPECT_EQ(QDir(d->directory()), QDir(folder));
         EXPECT_EQ(d->nameFilters(), QStringList({QStringLiteral("Levels for Tarnholt (level*.bmp)"),
                                                  QStringLiteral("All files (*.*)")}));
@@ -49,34 +49,60 @@ TEST(EditorQtDialogs, TheSaveDialogProposesTheNameAndAddsBmp)
     EXPECT_EQ(chosen, folder + QStringLiteral("level3.bmp"));
 }
 
-TEST(EditorQtDialogs, ReplacingAnExistingFileIsAskedFirst)
+// The question speaks the window's language; No keeps the dialog open,
+// Yes gives the path.
+TEST(EditorQtDialogs, ReplacingAnExistingFileIsAskedFirstInTheWindowsLanguage)
 {
+    struct Case {
+        bool english;
+        const char* question;
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {true, "level1.bmp already exists.\nDo you want to replace it?", "Yes", "No"},
+        {false, "Файл level1.bmp уже существует.\nЗаменить его?", "Да", "Нет"},
+    };
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     QFile existing(folder + QStringLiteral("level1.bmp"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
     QtEditorDialogs dialogs;
-    QString asked;
-    whenOpen([&](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        // The question opens inside accept(); it is answered No, and the
-        // dialog stays open until it is cancelled.
-        whenOpen([&](QWidget* q) {
-            auto* box = qobject_cast<QMessageBox*>(q);
-            ASSERT_NE(box, nullptr);
-            asked = box->text();
-            box->button(QMessageBox::No)->click();
-        });
-        QMetaObject::invokeMethod(d, "accept");
-        EXPECT_TRUE(d->isVisible());
-        QMetaObject::invokeMethod(d, "reject");
-    });
-    const QString chosen = dialogs.saveLevel(
-        nullptr, {QStringLiteral("Save game level"), QStringLiteral("All files (*.*)"), folder, QStringLiteral("level1")});
-    EXPECT_TRUE(asked.contains(QStringLiteral("level1.bmp"))) << asked.toStdString();
-    EXPECT_TRUE(chosen.isEmpty());
+    for (const Case& c : cases)
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(std::string(c.yes) + (replace ? " replaces" : " keeps"));
+            QString asked;
+            QStringList buttons;
+            bool stayedOpen = false;
+            whenOpen([&](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite)) << "Qt's own question is English only";
+                // The question opens inside accept(), and is answered there.
+                whenOpen([&](QWidget* q) {
+                    auto* box = qobject_cast<QMessageBox*>(q);
+                    ASSERT_NE(box, nullptr);
+                    asked = box->text();
+                    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                    for (QAbstractButton* b : box->buttons())
+                        if (b->text() == QString::fromUtf8(replace ? c.yes : c.no)) b->click();
+                });
+                QMetaObject::invokeMethod(d, "accept");
+                stayedOpen = d->isVisible();
+                if (stayedOpen) QMetaObject::invokeMethod(d, "reject");
+            });
+            const QString chosen = dialogs.saveLevel(nullptr, {QStringLiteral("Save game level"),
+                                                               QStringLiteral("All files (*.*)"), folder,
+                                                               QStringLiteral("level1"), c.english});
+            EXPECT_EQ(asked, QString::fromUtf8(c.question));
+            buttons.sort();
+            QStringList expected{QString::fromUtf8(c.yes), QString::fromUtf8(c.no)};
+            expected.sort();
+            EXPECT_EQ(buttons, expected);
+            EXPECT_EQ(stayedOpen, !replace);
+            EXPECT_EQ(chosen, replace ? folder + QStringLiteral("level1.bmp") : QString());
+        }
 }
 
 TEST(EditorQtDialogs, TheOpenDialogWantsAnExistingFileAndCancelGivesNothing)

@@ -55,7 +55,11 @@ void FormFixture::restart()
 
 void FormFixture::key(Qt::Key k, Qt::KeyboardModifiers mods)
 {
-    QTest::keyClick(form_->windowHandle(), k, mods);
+    // QTest finds no text for AltGr and refuses it; the key carries none.
+    if (k == Qt::Key_AltGr)
+        QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), k, QString(), mods);
+    else
+        QTest::keyClick(form_->windowHandle(), k, mods);
 }
 
 void FormFixture::startInternalGame()

@@ -109,3 +109,22 @@ TEST(Startup, PicturesAreTheStoredOnes)
 }
 
 }  // namespace
+
+namespace {
+
+// The window carries the game's icon, drawn from the very pictures the
+// desktop entries install.
+TEST(WindowIcon, IsTheInstalledIconInEverySize)
+{
+    FormFixture f;
+    const QIcon icon = f.form().windowIcon();
+    for (int size : {32, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage installed(QStringLiteral(TARNHOLT_ICONS "/tarnholt7-%1.png").arg(size));
+        ASSERT_EQ(installed.size(), QSize(size, size));
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(installed.format());
+        EXPECT_EQ(shown, installed);
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "formfixture.h"
+#include "language.h"
 
 namespace {
 
@@ -64,6 +65,30 @@ TEST(MessagePanel, LongMessagesFitTheirBox)
         EXPECT_TRUE(label->font().bold());
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
         EXPECT_EQ(label->font().stretch() < 100 && label->font().stretch() != 0, c.narrowed);
+    }
+}
+
+// A failure message with a name too long even for the narrowest cut keeps its
+// words and the name's end; the middle of the name gives way to "…".
+TEST(MessagePanel, ANameTooLongForTheLineIsShortenedInTheMiddle)
+{
+    const std::string name = std::string(260, 'L') + ".hvk";
+    const TextPair cases[] = {msgCannotSave(name), msgCannotLoad(name), msgCannotDelete(name)};
+    for (const TextPair& c : cases) {
+        for (std::uint8_t english : {1, 0}) {
+            FormFixture f;
+            TForm1& form = f.form();
+            form.setEnglish(english);
+            form.showmessageimage(c.english, c.russian);
+            QLabel* label = form.MessagePanel->messageLabel;
+            const QString full = QString::fromStdString(c.in(english));
+            const QString words = full.left(full.indexOf(QLatin1Char('L')));
+            SCOPED_TRACE(full.left(40).toStdString());
+            EXPECT_TRUE(label->text().startsWith(words + QStringLiteral("LLL"))) << label->text().toStdString();
+            EXPECT_TRUE(label->text().endsWith(QStringLiteral("LLL.hvk")));
+            EXPECT_TRUE(label->text().contains(QChar(0x2026)));
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        }
     }
 }
 

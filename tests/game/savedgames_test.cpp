@@ -197,6 +197,32 @@ TEST_F(SavedGames, LoadingGivesBackTheWorldAsItWasSaved)
     EXPECT_EQ(Snapshot(world()), saved);
 }
 
+// The file holds neither the blast parity nor the animation frame: a load
+// starts both at 0, so after any history the same ticks follow.
+TEST_F(SavedGames, ASavedGameGoesOnTheSameWayAfterAnyHistory)
+{
+    world().blastlayer1[std::size_t(cellIndex(20, 20))] = 1;   // one explosion pending in each layer
+    world().blastlayer0[std::size_t(cellIndex(26, 20))] = 1;
+    saveAs(QStringLiteral("pending"));
+    using Tick = std::tuple<Snapshot, std::uint8_t, std::uint8_t>;
+    std::vector<Tick> first;
+    for (int history : {0, 1, 2, 5}) {
+        SCOPED_TRACE(history);
+        ticks(history);   // the parity flips and the frame advances with every tick
+        loadFromList(QStringLiteral("pending.hvk"));
+        expectPlaying();
+        std::vector<Tick> next;
+        for (int t = 0; t < 4; ++t) {
+            ticks(1);
+            next.emplace_back(Snapshot(world()), world().blastparity, world().animframe);
+        }
+        if (first.empty())
+            first = next;
+        else
+            EXPECT_TRUE(next == first);
+    }
+}
+
 TEST_F(SavedGames, AFileWithLineFeedsBetweenItsValuesStillLoads)
 {
     playOn();
@@ -221,13 +247,19 @@ TEST_F(SavedGames, AFileThatCannotBeReadOrEndsEarlyIsReportedAndChangesNothing)
     bytes.resize(bytes.size() / 2);
     writeBytes(savePath(QStringLiteral("half.hvk")), bytes);
     QDir(f.folder()).mkpath(QStringLiteral("save/folder.hvk"));
+    // A whole game padded past the size limit, and a device that never ends:
+    // both refused before they are read.
+    bytes = fileBytes(savePath(QStringLiteral("whole.hvk")));
+    bytes.resize(maxSavedGameBytes + 1, 10);
+    writeBytes(savePath(QStringLiteral("huge.hvk")), bytes);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), savePath(QStringLiteral("zero.hvk"))));
     playOn();
     struct Case {
         const char* name;
         bool suspended;
     };
     for (const Case& c : {Case{"half.hvk", true}, Case{"missing.hvk", true}, Case{"folder.hvk", true},
-                          Case{"half.hvk", false}}) {
+                          Case{"huge.hvk", true}, Case{"zero.hvk", true}, Case{"half.hvk", false}}) {
         SCOPED_TRACE(c.name);
         f.key(Qt::Key_Escape);
         if (!c.suspended)
@@ -287,6 +319,8 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
         {"../out", "out.hvk", nullptr},
         {"sub/../../out", "out.hvk", nullptr},
         {"/tmp/absolute", "absolute.hvk", nullptr},
+        {"/abs", "abs.hvk", nullptr},   // an absolute name is never taken as one below save
+        {"/sub/y", "y.hvk", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -308,6 +342,8 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
     }
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("out.hvk")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/absolute.hvk")));
+    EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("save/abs.hvk")));
+    EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("save/sub/y.hvk")));
     EXPECT_EQ(form().savedgame, f.folder() + QStringLiteral("save/sub/x.hvk"));
 }
 

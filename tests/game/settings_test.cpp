@@ -217,6 +217,8 @@ TEST(Settings, KeyCaptureOnTheControlsPanel)
         {"Ctrl for Eat cell clears Drop bomb", 5, Qt::Key_Control, Qt::ControlModifier, "CTRL", {{5, 17}, {4, 0}}},
         {"Shift again for Eat cell", 5, Qt::Key_Shift, Qt::ShiftModifier, "SHIFT", {}},
         {"Alt for Drop bomb", 4, Qt::Key_Alt, Qt::AltModifier, "ALT", {{4, 18}}},
+        // The keys pressed with AltGr carry no Alt flag, so it could never act as Alt.
+        {"AltGr is not taken for Alt", 4, Qt::Key_AltGr, Qt::NoModifier, "CTRL", {}},
         {"a modifier for Move left is bound and named", 2, Qt::Key_Shift, Qt::ShiftModifier, "SHIFT", {{2, 16}}},
         {"a named key for Drop bomb is refused", 4, Qt::Key_A, Qt::NoModifier, "CTRL", {}},
     };
@@ -338,4 +340,34 @@ TEST(Settings, AStoreThatCannotBeWrittenStillLetsTheProgramEnd)
     EXPECT_NE(line.find("settings could not be saved"), std::string::npos) << line;
     EXPECT_NE(line.find("HKEY_LOCAL_MACHINE.ini"), std::string::npos) << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+}
+
+// A settings file with a line the reader could not take (a hand-edit slip, or
+// garbage where the file should be) is written at the close all the same,
+// and nothing claims otherwise.
+TEST(Settings, AnUnreadableLineIsNoFailureOfTheClose)
+{
+    const QByteArray contents[] = {
+        "[software]\nkorvelan\\soft\\Tarnholt\\7.0\\.key=true\nslip without an equals sign\n",
+        QByteArray("\x7f\x00garbage[[\xff\n\x02", 13),
+    };
+    for (const QByteArray& content : contents) {
+        QTemporaryDir config;
+        const QString file = config.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(content);
+        ini.close();
+        FormFixture f(1024, 768, file);
+        f.form().keybindings[keyslot::up] = 87;
+
+        std::ostringstream err;
+        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+        f.form().exitProgram();
+        std::cerr.rdbuf(old);
+        EXPECT_FALSE(f.form().isVisible());
+        EXPECT_EQ(err.str(), "");
+        StoredKey key(file);
+        EXPECT_EQ(key.store.readInteger(QStringLiteral("up")), 87);
+    }
 }

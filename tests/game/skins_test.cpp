@@ -9,6 +9,8 @@
 #include "picturefiles.h"
 #include "filelist.h"
 #include "formfixture.h"
+#include "skinatlas.h"
+#include "statusbar.h"
 
 namespace {
 
@@ -156,6 +158,12 @@ TEST_F(WindowSkins, PicturesOf90x120And1x1AreAppliedAndDrawnInsideThemselves)
         EXPECT_EQ(form().skin.size(), QSize(180, 240));
         // The status bar's background tile (5, 3) lies beyond both pictures.
         EXPECT_EQ(form().TopPanel->topimage->image().pixel(45, 17), qRgb(0, 0, 0));
+        // So does the palette tile: the texts keep the built-in colours, never
+        // black on black.
+        const auto builtinBands = skinatlas::palette(form().nativeskin);
+        EXPECT_EQ(textColour(form().MessagePanel->messageLabel), builtinBands[skinatlas::messageText]);
+        EXPECT_EQ(form().MessagePanel->panelColour(), builtinBands[skinatlas::messagePanel]);
+        EXPECT_EQ(textColour(form().TopPanel->PlayerLabel), builtinBands[skinatlas::playerText]);
         for (int t = 0; t < 12; ++t)
             form().Timer3Timer();
         f.key(Qt::Key_Return);

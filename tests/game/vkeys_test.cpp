@@ -38,7 +38,7 @@ TEST(VirtualKeys, QtKeysBecomeWindowsCodes)
         {Qt::Key_Asterisk, Qt::KeypadModifier, 106}, {Qt::Key_Plus, Qt::KeypadModifier, 107},
         {Qt::Key_Minus, Qt::KeypadModifier, 109}, {Qt::Key_Period, Qt::KeypadModifier, 110},
         {Qt::Key_Slash, Qt::KeypadModifier, 111}, {Qt::Key_Left, Qt::KeypadModifier, 37},
-        {Qt::Key_VolumeUp, Qt::NoModifier, 0},
+        {Qt::Key_VolumeUp, Qt::NoModifier, 0},   {Qt::Key_AltGr, Qt::NoModifier, 0},
     };
     for (const KeyCase& c : cases) {
         QKeyEvent e(QEvent::KeyPress, c.key, c.mods);

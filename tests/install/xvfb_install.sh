@@ -38,6 +38,19 @@ if [ -d "$build/bin/skins" ]; then
     cmp -s "$s" "$dir/skins/$(basename "$s")" || fail "shipped skin $(basename "$s") missing"
   done
 fi
+# Every program and folder the guide names is there: the programs of its
+# table, the lower-case names it quotes, ./programs and folder/ paths.
+guide_names() {
+  LC_ALL=C awk '/live in this folder:/ { t = 1; next } t == 1 && NF { t = 2 } t == 2 && !NF { t = 0 } t == 2 { print $1 }' "$dir/Tarnholt7.hlp"
+  LC_ALL=C grep -oE '"[a-z][a-z0-9-]*"' "$dir/Tarnholt7.hlp" | tr -d '"'
+  LC_ALL=C grep -oE '(^|[ "])\./[A-Za-z0-9-]+' "$dir/Tarnholt7.hlp" | sed 's/.*\.\///'
+  LC_ALL=C grep -oE '(^|[ "(])[a-z]+/' "$dir/Tarnholt7.hlp" | tr -d ' "(/'
+}
+named=$(guide_names | sort -u)
+[ "$(wc -l <<<"$named")" -ge 9 ] || fail "the guide names fewer files than expected: $named"
+for f in $named; do
+  [ -e "$dir/$f" ] || fail "the guide names $f, which the installed folder does not hold"
+done
 "$dir/tarnholt-replay" --builtin 1 >/dev/null && fail "the replay tool won level 1 without a tape"
 [ $? -eq 1 ] || fail "the installed replay tool does not run"
 
@@ -53,15 +66,46 @@ for id in tarnholt7 cavedraft2; do
   done
 done
 grep -qxF "Exec=\"$dir/Tarnholt7\"" "$work/data/applications/tarnholt7.desktop" || fail "the game's entry does not start the installed game"
+# A menu entry whose program is gone disappears (TryExec); the window's class
+# ties it to its entry (StartupWMClass, checked against the windows below).
+grep -qxF "TryExec=$dir/Tarnholt7" "$work/data/applications/tarnholt7.desktop" || fail "the game's entry has no TryExec"
+grep -qxF "TryExec=$dir/cavedraft2" "$work/data/applications/cavedraft2.desktop" || fail "the editor's entry has no TryExec"
+wm_class_of() { sed -n 's/^StartupWMClass=//p' "$work/data/applications/$1.desktop"; }
+game_class=$(wm_class_of tarnholt7)
+editor_class=$(wm_class_of cavedraft2)
+[ -n "$game_class" ] && [ -n "$editor_class" ] || fail "an entry has no StartupWMClass"
 XDG_DATA_HOME="$work/data" "$dir/desktop-entries" --remove >/dev/null
 [ -z "$(find "$work/data" -name '*.desktop' -o -name '*.png')" ] || fail "--remove left entries or icons behind"
 
-# --- The installed game, up to the menu and out through Exit --------------------
+# A window of the installed program: the class its entry names and an icon
+# (_NET_WM_ICON) of the installed icon's sizes.
+check_window() {
+  local id=$1 class=$2 what=$3
+  xprop -id "$id" WM_CLASS | grep -qF "\"$class\"" || fail "the $what window's class is not $class: $(xprop -id "$id" WM_CLASS)"
+  local icon
+  icon=$(xprop -id "$id" _NET_WM_ICON | head -c 200000)
+  for s in 32 64 128; do
+    grep -q "Icon ($s x $s)" <<<"$icon" || fail "the $what window has no ${s}x${s} icon"
+  done
+}
+
+# --- The installed editor: its window ----------------------------------------
 export XDG_CONFIG_HOME="$work/config"
+(cd / && exec "$dir/cavedraft2") >"$work/editor.log" 2>&1 &
+pid=$!
+wid=$(find_window '^Level editor')
+[ -n "$wid" ] || fail "no editor window appeared"
+check_window "$wid" "$editor_class" editor
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+# --- The installed game, up to the menu and out through Exit --------------------
 (cd / && exec "$dir/Tarnholt7") >"$work/game.log" 2>&1 &
 pid=$!
 wid=$(find_window '^Tarnholt$')
 [ -n "$wid" ] || fail "no game window appeared"
+check_window "$wid" "$game_class" game
 # The title covers the screen in black; on a first start no key skips it.
 # The menu's background picture reaches the bottom right corner.
 menu=""
@@ -98,7 +142,8 @@ diff "$work/expected1.txt" "$work/uninstall1.txt" || fail "the uninstaller's rep
 for f in Tarnholt7 cavedraft2 Tarnholt7.hlp; do
   [ -e "$dir/$f" ] && fail "$f is still there"
 done
-for f in Uninstall levels save skins; do
+# What the guide says stays.
+for f in Uninstall levels save skins icons tarnholt-replay desktop-entries; do
   [ -e "$dir/$f" ] || fail "$f was removed"
 done
 (cd / && printf '\n' | "$dir/Uninstall") >"$work/uninstall2.txt" || fail "the second Uninstall failed"

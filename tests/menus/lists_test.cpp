@@ -118,3 +118,71 @@ TEST_F(MenuFixture, HiddenPanelsTakeNoFocus)
     EXPECT_TRUE(focus == nullptr || focus->isVisible());
     EXPECT_EQ(menus->menu_item(), 4);
 }
+
+// The name of an earlier save is selected whenever the Save panel opens:
+// typed text replaces it, Enter alone saves under it again.
+TEST_F(MenuFixture, TheSavePanelOpensWithTheLastNameSelected)
+{
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {{"stoneA", "stoneA.hvk"}, {"", "fresh.hvk"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.phase_ = phase_menu_game;
+        host.calls.clear();
+        highlight(4);
+        press(Qt::Key_Right);
+        menus->savemenu1()->setText(QStringLiteral("fresh"));
+        press(Qt::Key_Left);
+        press(Qt::Key_Right);
+        EXPECT_EQ(menus->savemenu1()->selectedText(), QStringLiteral("fresh"));
+        QTest::keyClicks(menus->savemenu1(), QString::fromLatin1(c.typed));
+        press(Qt::Key_Return);
+        EXPECT_TRUE(host.calls.contains(QStringLiteral("loadsavegame %1save/%2 0").arg(host.folder, c.saved)))
+            << host.calls.join(QLatin1Char('\n')).toStdString();
+        press(Qt::Key_Left);
+    }
+}
+
+// End and Home reach the last and the first entry from any selection,
+// nothing selected included, in the load, save and skins lists.
+TEST_F(MenuFixture, EndAndHomeReachTheLastAndFirstEntryFromAnySelection)
+{
+    for (int i = 0; i < 4; ++i) {
+        touch(QStringLiteral("save/game%1.hvk").arg(i));
+        touch(QStringLiteral("skins/skin%1.bmp").arg(i));
+    }
+    struct Case {
+        const char* name;
+        Phase phase;
+        std::uint8_t opener;
+        bool toList;   // Tab from the name field to the save list
+        FileList* (MenuScreen::*list)() const;
+        int last;
+    };
+    const Case cases[] = {
+        {"load", phase_menu, 3, false, &MenuScreen::loadmenu, 3},
+        {"save", phase_menu_game, 4, true, &MenuScreen::savemenu2, 3},
+        {"skins", phase_menu, 7, false, &MenuScreen::skinsmenu1, 4},   // behind "<default skin>"
+    };
+    for (const Case& c : cases) {
+        for (int start : {-1, 0, 2}) {
+            for (const auto& [key, row] : {std::pair{Qt::Key_End, c.last}, std::pair{Qt::Key_Home, 0}}) {
+                SCOPED_TRACE(testing::Message() << c.name << " from " << start << " key " << key);
+                host.phase_ = c.phase;
+                highlight(c.opener);
+                press(Qt::Key_Right);
+                if (c.toList)
+                    press(Qt::Key_Tab);
+                FileList* list = (menus->*c.list)();
+                ASSERT_EQ(list->count(), c.last + 1);
+                list->selectEntry(start);
+                press(key);
+                EXPECT_EQ(list->selectedEntry(), row);
+                press(Qt::Key_Left);
+            }
+        }
+    }
+}

@@ -106,4 +106,21 @@ TEST(Runner, AWinFollowedByADeathInThePassIsNoWin) {
     EXPECT_NE(r.dumps[0].find("message Congratulations!"), std::string::npos);
 }
 
+TEST(Runner, TheCallersStopEndsALongTapeWithoutAWin) {
+    // The stop is asked before every tick: a budget of 5 runs exactly 5 of a
+    // billion ticks; the winning move after them is never reached.
+    RecordingHost host;
+    World world{host, 1024, 768};
+    const Bitmap picture = levelPicture({"#####", "#@*.#", "#####"});
+    host.loadFile = [&](std::uint32_t) { return std::optional<Bitmap>(picture); };
+    const auto tape = std::get<std::vector<TapeLine>>(parseTape("~1000000000\nR\n"));
+    int asked = 0;
+    const ReplayResult r = runReplay(
+        world, host, 1, tape, false, [](const std::string&) {}, {}, [&] { return ++asked > 5; });
+    EXPECT_TRUE(r.stopped);
+    EXPECT_FALSE(r.won);
+    EXPECT_EQ(r.ticks, 5u);
+    EXPECT_EQ(world.diamonds, 1);
+}
+
 }  // namespace

@@ -108,13 +108,25 @@ TEST_F(SavedReplay, StartsFromTheFileAndPlaysTheTape) {
 TEST_F(SavedReplay, BadFilesExitTwoNamingTheFile) {
     std::vector<std::uint8_t> cut = encodeSavedGame(nearlyWon());
     cut.resize(5000);
-    const std::string files[] = {save("cut.hvk", cut), save("empty.hvk", {}), (dir_ / "save" / "none.hvk").string(),
-                                 (dir_ / "save").string()};
-    for (const std::string& f : files) {
+    // A whole game followed by more than the limit allows: refused unread.
+    std::vector<std::uint8_t> huge = encodeSavedGame(nearlyWon());
+    huge.resize(maxSavedGameBytes + 1, 10);
+    const std::string zero = (dir_ / "save" / "zero.hvk").string();
+    fs::create_symlink("/dev/zero", zero);
+    const std::pair<std::string, std::string> files[] = {
+        {save("cut.hvk", cut), "ends after"},
+        {save("empty.hvk", {}), "ends after"},
+        {(dir_ / "save" / "none.hvk").string(), "cannot be read"},
+        {(dir_ / "save").string(), "not a regular file"},
+        {zero, "not a regular file"},
+        {save("huge.hvk", huge), "larger than 1048576 bytes"},
+    };
+    for (const auto& [f, why] : files) {
         const ToolResult r = run("--saved " + f);
         EXPECT_EQ(r.status, 2) << f;
         EXPECT_EQ(r.out, "") << f;
-        EXPECT_NE(r.err.find(f), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(f + ": "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
     }
     EXPECT_EQ(run("--saved").status, 2);
 }

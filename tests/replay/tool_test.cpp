@@ -147,6 +147,31 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
     }
 }
 
+// Asked for on their own, the usage and the version go to standard output;
+// beside anything else they are a wrong call.
+TEST_F(Tool, HelpAndVersionAnswerOnStandardOutput) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string outPart;
+    } cases[] = {
+        {"--help", 0, "usage: tarnholt-replay [--trace]"},
+        {"--version", 0, "tarnholt-replay 7.0\n"},
+        {"--help --version", 2, ""},
+        {"--trace --help", 2, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolResult r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.out.find(c.outPart), std::string::npos) << c.args << " -> " << r.out;
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "") << c.args;
+        } else {
+            EXPECT_EQ(r.out, "") << c.args;
+        }
+    }
+}
+
 TEST_F(Tool, BuiltinLevels) {
     const ToolResult r = run("--builtin 1");
     if (builtinLevel(1) == nullptr) {

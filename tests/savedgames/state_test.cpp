@@ -117,3 +117,65 @@ TEST(SavedGameState, AnyValuesInTheLayersPlayOn) {
 }
 
 }  // namespace
+
+namespace {
+// Two pending explosions, one in each blast layer, and a bomb and a diamond
+// that show the animation frame: the saved game the histories below load.
+SavedGame pendingExplosions() {
+    Fixture saved({
+        "##########",
+        "#@..*....#",
+        "#........#",
+        "#..o...b.#",
+        "##########",
+    }, 2);
+    saved.blast1(3, 2) = 1;
+    saved.blast0(6, 2) = 1;
+    return throughTheBytes(captureSavedGame(saved.world));
+}
+
+// The world, the tiles drawn and the first message after each of n ticks.
+std::vector<std::string> nextTicks(Fixture& f, int n) {
+    std::vector<std::string> states;
+    for (int t = 0; t < n; ++t) {
+        f.ticks(1);
+        std::string s;
+        for (const std::string& row : f.map(10, 5)) s += row + "\n";
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 5; ++y) s += tileText(f.tile(x, y));
+        states.push_back(s + "\n" + f.message());
+    }
+    return states;
+}
+}  // namespace
+
+// A saved game holds neither the blast parity nor the animation frame; the
+// restoring level start sets both to 0, so whatever was played before the
+// load, the game goes on tick for tick the same way.
+TEST(SavedGameState, ASavedGameContinuesTheSameWayAfterAnyHistory) {
+    const SavedGame g = pendingExplosions();
+    struct History {
+        std::uint8_t blastparity;
+        std::uint8_t animframe;
+        int ticks;   // played before the load
+    };
+    const History histories[] = {{0, 0, 0}, {1, 0, 0}, {0, 3, 0}, {1, 5, 0}, {0, 0, 7}};
+    std::vector<std::string> first;
+    for (const History& h : histories) {
+        SCOPED_TRACE(testing::Message() << "parity " << int(h.blastparity) << " frame " << int(h.animframe)
+                                        << " ticks " << h.ticks);
+        Fixture f({"#@ o b *#"}, 5);
+        f.ticks(h.ticks);
+        f.world.blastparity = h.blastparity;
+        f.world.animframe = h.animframe;
+        restoreSavedGame(f.world, g);
+        f.world.startlevel(f.world.levelnumber);
+        EXPECT_EQ(f.world.blastparity, 0);
+        EXPECT_EQ(f.world.animframe, 0);
+        const std::vector<std::string> states = nextTicks(f, 4);
+        if (first.empty())
+            first = states;
+        else
+            EXPECT_EQ(states, first);
+    }
+}

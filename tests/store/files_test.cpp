@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,39 @@ TEST_F(FilesTest, ReadFileGivesTheWholeContentOrNothing)
     EXPECT_EQ(files::readFile(path(QStringLiteral("empty.hvk"))), QByteArray());
     EXPECT_EQ(files::readFile(path(QStringLiteral("missing.hvk"))), std::nullopt);
     EXPECT_EQ(files::readFile(path(QStringLiteral("folder.hvk"))), std::nullopt);
+}
+
+// Only regular files, links to them included, are listed and read under a
+// size limit; a device behind a link never ends, a pipe may never answer.
+TEST_F(FilesTest, OnlyRegularFilesAreListedAndReadUnderALimit)
+{
+    constexpr qint64 limit = 100;
+    makeFile(QStringLiteral("small.hvk"), QByteArray(limit, 'x'));
+    makeFile(QStringLiteral("large.hvk"), QByteArray(limit + 1, 'x'));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("small.hvk")), path(QStringLiteral("link.hvk"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.hvk"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling.hvk"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.hvk"))).constData(), 0600), 0);
+    makeFolder(QStringLiteral("folder.hvk"));
+
+    EXPECT_EQ(files::listFolder(dir.path(), QStringLiteral("*.hvk")),
+              QStringList({"large.hvk", "link.hvk", "small.hvk"}));
+    struct Case {
+        const char* name;
+        bool read;
+    };
+    const Case cases[] = {
+        {"small.hvk", true}, {"link.hvk", true},     {"large.hvk", false},  {"zero.hvk", false},
+        {"pipe.hvk", false}, {"dangling.hvk", false}, {"folder.hvk", false}, {"missing.hvk", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QByteArray> content = files::readFile(path(QString::fromLatin1(c.name)), limit);
+        EXPECT_EQ(content.has_value(), c.read);
+        if (content) {
+            EXPECT_EQ(content->size(), limit);
+        }
+    }
 }
 
 TEST_F(FilesTest, WriteFileCreatesAndReplaces)

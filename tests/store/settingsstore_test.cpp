@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -306,6 +307,53 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenOpensAndDeletesNothing)
     EXPECT_FALSE(store.openKey(gameKey, true));
     EXPECT_FALSE(store.keyExists(gameKey));
     EXPECT_FALSE(store.deleteKey(gameKey));
+}
+
+// A line the reader could not take (a hand-edit slip, garbage) is no failure
+// of the write that follows; only a write that did not reach the file is.
+TEST_F(SettingsStoreTest, OnlyAWriteThatFailedIsReported)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"no file", QByteArray()},
+        {"a good file", "[software]\n.key=true\n"},
+        {"a line without =", "[software]\n.key=true\nslip\n"},
+        {"garbage", QByteArray("\x7f\x00\x01[[=\xff\n\x02", 10)},
+    };
+    for (const Case& c : cases) {
+        for (const bool writable : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (writable ? ", writable" : ", blocked"));
+            QTemporaryDir folder;
+            const QString ini = folder.filePath(QStringLiteral("korvelan/HKEY_LOCAL_MACHINE.ini"));
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("korvelan")));
+            if (!c.content.isEmpty()) {
+                QFile file(ini);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(c.content);
+            }
+            SettingsStore store(ini);
+            ASSERT_TRUE(store.openKey(gameKey, true));
+            store.writeInteger(QStringLiteral("up"), 87);
+            store.writeString(QStringLiteral("skin"), QStringLiteral("/my skins/a, b=\"c\".bmp"));
+            if (!writable) {
+                // The folder gives way to a plain file, which even root cannot write into.
+                ASSERT_TRUE(QDir(folder.path()).rename(QStringLiteral("korvelan"), QStringLiteral("away")));
+                QFile blocker(folder.filePath(QStringLiteral("korvelan")));
+                ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            }
+            EXPECT_EQ(store.closeKey(), writable);
+            if (writable) {
+                SettingsStore again(ini);
+                ASSERT_TRUE(again.openKeyForReading(gameKey));
+                EXPECT_EQ(again.readInteger(QStringLiteral("up")), 87);
+                EXPECT_EQ(again.readString(QStringLiteral("skin")), QStringLiteral("/my skins/a, b=\"c\".bmp"));
+                EXPECT_TRUE(again.deleteKey(gameKey));
+            }
+        }
+    }
 }
 
 TEST(SettingsStoreDefaultFile, LiesUnderTheUsersConfigurationFolder)

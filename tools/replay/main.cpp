@@ -12,8 +12,10 @@
 
 #include "bmpcodec.h"
 #include "builtinlevels.h"
+#include "checkfolder.h"
 #include "levelname.h"
 #include "recordinghost.h"
+#include "replaycommand.h"
 #include "runner.h"
 #include "savedgamestate.h"
 #include "tape.h"
@@ -23,10 +25,15 @@ namespace {
 constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
 
+constexpr const char* usageText =
+    "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
+    "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
+    "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n"
+    "       tarnholt-replay --check DIR\n"
+    "       tarnholt-replay --help | --version\n";
+
 int usage() {
-    std::cerr << "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
-                 "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
-                 "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n";
+    std::cerr << usageText;
     return 2;
 }
 
@@ -57,22 +64,19 @@ bool parseBuiltinNumber(const std::string& s, std::uint32_t& n) {
     return n >= 1 && n <= 30;
 }
 
-// A counter the game starts with: a decimal number from 0 to 2^31 - 1.
-bool parseCount(const std::string& s, std::int32_t& n) {
-    if (s.empty() || s.size() > 10) return false;
-    std::int64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v > INT32_MAX) return false;
-    n = std::int32_t(v);
-    return true;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Asked for on their own, these answer on standard output.
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
+        std::cout << (args[0] == "--help" ? usageText : "tarnholt-replay 7.0\n");
+        return 0;
+    }
+    if (!args.empty() && args[0] == "--check") {
+        if (args.size() != 2) return usage();
+        return checkFolder(args[1], std::cout, std::cerr);
+    }
     bool trace = false;
     CarriedOver carried;
     // The options come first, in any order; each at most once.
@@ -115,6 +119,13 @@ int main(int argc, char** argv) {
     if (saved) {
         // As the game's Load: the file restored into the world, then the
         // level start in restoring mode.
+        // Looked at before it is read: a device or a huge file would never end.
+        std::error_code ec;
+        const auto status = std::filesystem::status(level, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return badInput(level + ": not a regular file");
+        if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(level, ec) > maxSavedGameBytes)
+            return badInput(level + ": larger than " + std::to_string(maxSavedGameBytes) + " bytes, no saved game");
         std::string bytes;
         if (!readText(level, bytes)) return badInput(level + ": cannot be read");
         const SavedGameResult decoded =

@@ -5,7 +5,7 @@
 
 ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
                        bool trace, const std::function<void(const std::string&)>& emit,
-                       const CarriedOver& carried) {
+                       const CarriedOver& carried, const std::function<bool()>& stop) {
     // As a new game, or the level before, leaves the world.
     world.lives = carried.lives;
     world.bombs = carried.bombs;
@@ -13,11 +13,12 @@ ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const
     world.animframe = 0;
     world.playeracted = 0;
     world.restoring = 0;
-    return runPrepared(world, host, n, tape, trace, emit);
+    return runPrepared(world, host, n, tape, trace, emit, stop);
 }
 
 ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
-                         bool trace, const std::function<void(const std::string&)>& emit) {
+                         bool trace, const std::function<void(const std::string&)>& emit,
+                         const std::function<bool()>& stop) {
     ReplayResult r;
     host.hideMessage();
     world.startlevel(n);
@@ -25,12 +26,16 @@ ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, con
 
     bool undumped = !trace;  // state changed since the last dump
     for (const TapeLine& line : tape) {
-        if (!host.timerOn) break;
+        if (!host.timerOn || r.stopped) break;
         for (const TapeEvent& ev : line.events) {
             world.playKey(ev.vk, ev.shift, ev.ctrl, false, keyslot::defaults);
             undumped = true;
         }
         for (std::uint32_t k = 0; k < line.ticks && host.timerOn; ++k) {
+            if (stop && stop()) {
+                r.stopped = true;
+                break;
+            }
             world.tick();
             ++r.ticks;
             if (trace) {

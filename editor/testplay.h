@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bitmap.h"
+
+class QProcess;
+class QTemporaryDir;
+
+// Runs the game beside the editor on a copy of the level, without waiting
+// for it: `Tarnholt7 --play LEVEL --record TAPE` and
+// `Tarnholt7 --watch LEVEL TAPE`. The copy and the tapes live in a
+// temporary folder that goes away when the game ends.
+class TestPlay {
+public:
+    struct Outcome {
+        bool won = false;         // exit status 0
+        std::string tape;         // --play: the winning run's tape, when the game wrote one
+        QString error;            // the game could not be started or refused the level; empty otherwise
+    };
+    using Done = std::function<void(const Outcome&)>;
+
+    // D is the editor's folder with its final '/'; the game is looked for there.
+    explicit TestPlay(QString programFolder);
+    ~TestPlay();
+
+    QString gamePath() const;
+    bool gamePresent() const;
+    bool running() const;
+
+    // The level is written in its own pixel format as `fileName` (the game
+    // numbers the level from it). False when the copy cannot be written or a
+    // game is already running; `done` follows when the game has ended.
+    bool play(const Bitmap& level, const QString& fileName, Done done);
+    bool watch(const Bitmap& level, const QString& fileName, const std::string& tape, Done done);
+
+private:
+    bool start(const Bitmap& level, const QString& fileName, const std::string* tape, Done done);
+    void finished(int exitCode, bool crashed);
+
+    QString D_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QProcess> process_;
+    QString recordPath_;
+    Done done_;
+};

@@ -1,0 +1,469 @@
+// The "Test" menu and the proof line: the level played through a stand-in
+// for the game beside the editor, the won run kept as the level's proof, and
+// the proof judged again after strokes, loads and saves.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "bmpcodec.h"
+#include "editorfixture.h"
+#include "editortexts.h"
+#include "files.h"
+#include "proofchecker.h"
+#include "prooftape.h"
+#include "runner.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// A player two steps from the only diamond: R R wins.
+Rows corridorRows()
+{
+    Rows rows = templateRows();
+    rows[10][10] = '@';
+    rows[10][12] = '*';
+    return rows;
+}
+
+// One comment tick, two waits, then the moves: the second R wins before its
+// tick, so the run takes 4 ticks.
+const std::string winsIn4 = "# tarnholt-replay /tmp/x/level1.bmp /tmp/x/run.tape\n~2\nR\nR\n";
+const std::string winsIn2 = "# tarnholt-replay /tmp/x/level1.bmp /tmp/x/run.tape\nR\nR\n";
+const std::string loses = "# tarnholt-replay /tmp/x/level1.bmp /tmp/x/run.tape\nL\nL\n";
+
+std::string content(const QString& path) { return files::readFile(path).value_or(QByteArray()).toStdString(); }
+void write(const QString& path, const std::string& s) { ASSERT_TRUE(files::writeFile(path, QByteArray::fromStdString(s))); }
+
+// A stand-in for the game: it notes its arguments and folder, copies the
+// level it was given, records the tape `won.tape` of its folder as the run
+// (when there is one), says what `game.say` holds on stderr, takes the
+// seconds in `game.sleep` and exits with the status in `game.exit` (0 if none).
+const char* const fakeGame = R"SH(#!/bin/sh
+here=$(dirname "$0")
+printf '%s\n' "$@" > "$here/game.args"
+pwd > "$here/game.cwd"
+cp "$2" "$here/played.bmp"
+[ "$1" = --watch ] && cp "$3" "$here/watched.tape"
+while [ $# -gt 0 ]; do
+  if [ "$1" = --record ] && [ -f "$here/won.tape" ]; then cp "$here/won.tape" "$2"; fi
+  shift
+done
+[ -f "$here/game.say" ] && cat "$here/game.say" >&2
+[ -f "$here/game.sleep" ] && sleep "$(cat "$here/game.sleep")"
+exit $(cat "$here/game.exit" 2>/dev/null || echo 0)
+)SH";
+
+}  // namespace
+
+class EditorTestPlay : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_TRUE(makeLevelsFolder());
+    }
+
+    void installGame()
+    {
+        QFile game(D + QStringLiteral("Tarnholt7"));
+        ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+        game.write(fakeGame);
+        game.close();
+        game.setPermissions(game.permissions() | QFileDevice::ExeOwner);
+        form->Test1Click();
+    }
+    // The game wins with this run.
+    void gameRecords(const std::string& tape) { write(D + QStringLiteral("won.tape"), tape); }
+
+    // Plays and waits until the game has ended and the editor is back.
+    void play()
+    {
+        QFile::remove(D + QStringLiteral("game.args"));
+        ASSERT_TRUE(form->Playthislevel1->isEnabled());
+        form->Playthislevel1->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000)) << "the game did not end";
+    }
+    QStringList gameArguments() const
+    {
+        return QString::fromUtf8(files::readFile(D + QStringLiteral("game.args")).value_or(QByteArray()))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QString loadCorridor(const std::string& tape = {})
+    {
+        const QString path = writePicture(QStringLiteral("levels/level1.bmp"), levelPicture(corridorRows()));
+        if (!tape.empty()) write(D + QStringLiteral("levels/level1.tape"), tape);
+        load(path);
+        return path;
+    }
+
+    // The proof line's full text (the line itself may be elided).
+    QString proofLine() const { return form->prooflabel->toolTip(); }
+    ::testing::AssertionResult proofBecomes(const QString& expected, int ms = 1000)
+    {
+        if (QTest::qWaitFor([&] { return proofLine() == expected; }, ms)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the proof line says \"" << proofLine().toStdString()
+                                             << "\", not \"" << expected.toStdString() << "\"";
+    }
+};
+
+TEST_F(EditorTestPlay, WithoutTheGameTheItemsAreDisabledAndSayWhy)
+{
+    form->Test1Click();
+    EXPECT_FALSE(form->Playthislevel1->isEnabled());
+    EXPECT_FALSE(form->Watchtheproof1->isEnabled());
+    const QString folder = QDir::cleanPath(D);   // without its final '/'
+    const QString english = QStringLiteral("The game Tarnholt7 is not beside the editor [") + folder + QLatin1Char(']');
+    EXPECT_EQ(form->Playthislevel1->toolTip(), english);
+    EXPECT_EQ(form->Watchtheproof1->toolTip(), english);
+    EXPECT_TRUE(form->Test1->toolTipsVisible());
+    form->Russian1->trigger();
+    EXPECT_EQ(form->Playthislevel1->toolTip(),
+              QStringLiteral("Рядом с редактором нет игры Tarnholt7 [") + folder + QLatin1Char(']'));
+    // The shortcut of a disabled item starts nothing either.
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_FALSE(QFile::exists(D + QStringLiteral("game.args")));
+
+    installGame();
+    EXPECT_TRUE(form->Playthislevel1->isEnabled());
+    EXPECT_FALSE(form->Watchtheproof1->isEnabled()) << "no proof to watch yet";
+    EXPECT_EQ(form->Watchtheproof1->toolTip(), QStringLiteral("Решения пока нет: сыграйте уровень и пройдите его"));
+}
+
+TEST_F(EditorTestPlay, TheMenuSitsBeforeAboutAndSpeaksBothLanguages)
+{
+    const QList<QAction*> bar = form->menuBar()->actions();
+    const qsizetype test = bar.indexOf(form->Test1->menuAction());
+    EXPECT_GT(test, bar.indexOf(form->Language1->menuAction()));
+    EXPECT_EQ(test + 1, bar.indexOf(form->N3));
+    EXPECT_EQ(form->Test1->title(), QStringLiteral("Test"));
+    EXPECT_EQ(form->Playthislevel1->text(), QStringLiteral("Play this level"));
+    EXPECT_EQ(form->Watchtheproof1->text(), QStringLiteral("Watch the proof"));
+    EXPECT_EQ(form->prooflabel->geometry(), QRect(496, 297, 82, 15));
+    form->Russian1->trigger();
+    EXPECT_EQ(form->Test1->title(), QStringLiteral("Проверка"));
+    EXPECT_EQ(form->Playthislevel1->text(), QStringLiteral("Сыграть этот уровень"));
+    EXPECT_EQ(form->Watchtheproof1->text(), QStringLiteral("Посмотреть решение"));
+}
+
+// The three states in both languages: no tape, a tape that wins the level as
+// it stands, one that does not.
+TEST_F(EditorTestPlay, TheProofLineShowsTheThreeStates)
+{
+    struct Case {
+        const char* name;
+        std::string tape;   // beside the level; none when empty
+        const char* english;
+        const char* russian;
+    };
+    const Case cases[] = {
+        {"no tape", "", "Proof: none", "Решение: нет"},
+        {"a winning tape", winsIn4, "Proof: wins in 4 ticks", "Решение: проходит за 4 такта"},
+        {"a losing tape", loses, "Proof: no longer wins", "Решение: больше не проходит"},
+        {"a malformed tape", "R\nwalk\n", "Proof: no longer wins", "Решение: больше не проходит"},
+    };
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: none")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(D + QStringLiteral("levels/level1.tape"));
+        form->English1->trigger();
+        loadCorridor(c.tape);
+        EXPECT_TRUE(proofBecomes(QString::fromUtf8(c.english)));
+        EXPECT_TRUE(form->prooflabel->isVisible());
+        form->Russian1->trigger();
+        EXPECT_EQ(proofLine(), QString::fromUtf8(c.russian));
+    }
+}
+
+TEST_F(EditorTestPlay, PaintingAWallAcrossThePathEndsTheProofWithinASecond)
+{
+    loadCorridor(winsIn4);
+    ASSERT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
+    paint(cell::rwall, 11, 10);
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: no longer wins"), 1000));
+    paint(cell::ground, 11, 10);
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks"), 1000));
+    // New level drops the level the proof was for.
+    form->modified = false;
+    form->Newlevel1Click();
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: none")));
+}
+
+TEST_F(EditorTestPlay, PlayKeepsTheWonRunBesideTheSavedLevel)
+{
+    const QString level = loadCorridor();
+    installGame();
+    gameRecords(winsIn4);
+    play();
+    const QStringList args = gameArguments();
+    ASSERT_EQ(args.size(), 4) << args.join(' ').toStdString();
+    EXPECT_EQ(args[0], QStringLiteral("--play"));
+    EXPECT_TRUE(args[1].endsWith(QStringLiteral("/level1.bmp"))) << "the game numbers the level from its name";
+    EXPECT_NE(args[1], level) << "a temporary copy is played";
+    EXPECT_EQ(args[2], QStringLiteral("--record"));
+    EXPECT_EQ(QString::fromUtf8(files::readFile(D + QStringLiteral("game.cwd")).value_or(QByteArray())).trimmed() +
+                  QLatin1Char('/'),
+              D);
+    EXPECT_FALSE(QFile::exists(args[1])) << "the temporary copy outlives the game";
+    EXPECT_EQ(files::readFile(D + QStringLiteral("played.bmp")), files::readFile(level));
+
+    // Kept at once, with the command on its first line naming the kept files.
+    const QString tape = D + QStringLiteral("levels/level1.tape");
+    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 " + level.toStdString() + " " + tape.toStdString() + "\n~2\nR\nR\n");
+    EXPECT_FALSE(form->pendingproof);
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
+    EXPECT_TRUE(form->Watchtheproof1->isEnabled());
+}
+
+TEST_F(EditorTestPlay, TheLevelIsPlayedAsItStandsInItsOwnFormat)
+{
+    // A 24-bit level, changed and not saved: the copy is 24-bit and holds the change.
+    const QString level = writePicture(QStringLiteral("levels/level1.bmp"), levelPicture(corridorRows()));
+    load(level);
+    paint(cell::stone, 20, 20);
+    installGame();
+    play();
+    const Bitmap played = readBmpFile((D + QStringLiteral("played.bmp")).toStdString()).bitmap.value_or(Bitmap());
+    EXPECT_EQ(played.format().bitsPerPixel, 24);
+    EXPECT_EQ(played.pixel(20, 20), cell::colour(cell::stone));
+}
+
+TEST_F(EditorTestPlay, AWinOnAnUnsavedLevelIsKeptAtItsFirstSave)
+{
+    installGame();
+    gameRecords(winsIn4);
+    paint(cell::player, 10, 10);
+    paint(cell::diamond, 12, 10);
+    play();
+    ASSERT_TRUE(form->pendingproof);
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
+    EXPECT_TRUE(form->Watchtheproof1->isEnabled());
+    EXPECT_TRUE(QDir(D + QStringLiteral("levels")).entryList(QDir::Files).isEmpty());
+
+    log.saveAnswer = D + QStringLiteral("levels/level1.bmp");
+    form->Savelevelas1Click();
+    const QString tape = D + QStringLiteral("levels/level1.tape");
+    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 " + log.saveAnswer.toStdString() + " " + tape.toStdString() +
+                                 "\n~2\nR\nR\n");
+    EXPECT_FALSE(form->pendingproof);
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
+}
+
+TEST_F(EditorTestPlay, AWinOnAModifiedLevelWaitsForTheSave)
+{
+    const QString level = loadCorridor();
+    paint(cell::stone, 30, 30);
+    installGame();
+    gameRecords(winsIn4);
+    play();
+    const QString tape = D + QStringLiteral("levels/level1.tape");
+    EXPECT_FALSE(QFile::exists(tape)) << "the file does not hold the level that was won";
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
+    form->Savelevel1Click();
+    EXPECT_TRUE(QFile::exists(tape));
+    EXPECT_FALSE(form->pendingproof);
+}
+
+TEST_F(EditorTestPlay, APendingRunThatNoLongerWinsIsNotKept)
+{
+    loadCorridor();
+    paint(cell::stone, 30, 30);
+    installGame();
+    gameRecords(winsIn4);
+    play();
+    paint(cell::rwall, 11, 10);
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: no longer wins")));
+    form->Savelevel1Click();
+    EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
+    EXPECT_FALSE(form->pendingproof);
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: none")));
+}
+
+// The tape beside the level is replaced only when it no longer wins or the
+// new run wins in fewer ticks.
+TEST_F(EditorTestPlay, AKeptTapeGivesWayOnlyToAShorterWinOrWhenItLoses)
+{
+    struct Case {
+        const char* name;
+        std::string kept, won;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"shorter win", winsIn4, winsIn2, true},
+        {"longer win", winsIn2, winsIn4, false},
+        {"as long", winsIn4, "#\n~2\nR\nR\n", false},
+        {"the kept one loses", loses, winsIn4, true},
+        {"the kept one is malformed", "walk\n", winsIn4, true},
+        {"the kept one waits a billion ticks", "~1000000000\nR\nR\n", winsIn4, true},
+    };
+    installGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString level = loadCorridor(c.kept);
+        gameRecords(c.won);
+        play();
+        const std::string now = content(D + QStringLiteral("levels/level1.tape"));
+        EXPECT_EQ(now == c.kept, !c.replaced);
+        if (c.replaced) {
+            EXPECT_EQ(now.substr(now.find('\n')), c.won.substr(c.won.find('\n')));
+        }
+    }
+}
+
+TEST_F(EditorTestPlay, WatchPlaysTheKeptProofWithItsCounts)
+{
+    const std::string carried = "# tarnholt-replay --lives 1 --bombs 0 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n";
+    loadCorridor(carried);
+    installGame();
+    ASSERT_TRUE(form->Watchtheproof1->isEnabled());
+    form->Watchtheproof1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Watchtheproof1->isEnabled(); }, 5000));
+    const QStringList args = gameArguments();
+    ASSERT_EQ(args.size(), 7) << args.join(' ').toStdString();
+    EXPECT_EQ(args[0], QStringLiteral("--watch"));
+    EXPECT_TRUE(args[1].endsWith(QStringLiteral("/level1.bmp")));
+    EXPECT_EQ(args.mid(3), (QStringList{"--lives", "1", "--bombs", "0"}));
+    EXPECT_EQ(content(D + QStringLiteral("watched.tape")), carried);
+    EXPECT_TRUE(log.messages.isEmpty());
+}
+
+TEST_F(EditorTestPlay, AGameThatRefusesTheLevelIsReported)
+{
+    loadCorridor();
+    installGame();
+    write(D + QStringLiteral("game.exit"), "2\n");
+    write(D + QStringLiteral("game.say"), "Tarnholt7: level1.bmp: not a bitmap\n");
+    gameRecords(winsIn4);
+    play();
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_EQ(log.messages[0], QStringLiteral("Can not start the game: Tarnholt7: level1.bmp: not a bitmap"));
+    EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
+    // A lost game (status 1) keeps nothing and says nothing.
+    write(D + QStringLiteral("game.exit"), "1\n");
+    QFile::remove(D + QStringLiteral("game.say"));
+    play();
+    EXPECT_EQ(log.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
+}
+
+TEST_F(EditorTestPlay, TheEditorStaysResponsiveWhileTheGameRuns)
+{
+    loadCorridor();
+    installGame();
+    gameRecords(winsIn4);
+    write(D + QStringLiteral("game.sleep"), "0.5\n");
+    form->Playthislevel1->trigger();
+    // One game at a time; the window goes on painting meanwhile.
+    EXPECT_FALSE(form->Playthislevel1->isEnabled());
+    EXPECT_EQ(form->Playthislevel1->toolTip(), QStringLiteral("The game is running"));
+    paint(cell::stone, 30, 30);
+    EXPECT_EQ(levelRows()[30][30], 'o');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000));
+    // The level changed while it was played: the run waits for the save.
+    EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
+    EXPECT_TRUE(form->pendingproof);
+}
+
+TEST_F(EditorTestPlay, AGameThatCannotStartIsReported)
+{
+    loadCorridor();
+    installGame();
+    write(D + QStringLiteral("Tarnholt7"), "#!/no/such/shell\n");
+    play();
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_TRUE(log.messages[0].startsWith(QStringLiteral("Can not start the game: "))) << log.messages[0].toStdString();
+    form->Russian1->trigger();
+    play();
+    ASSERT_EQ(log.messages.size(), 2);
+    EXPECT_TRUE(log.messages[1].startsWith(QStringLiteral("Не удается запустить игру: "))) << log.messages[1].toStdString();
+}
+
+// --- The parts below the window. ---
+
+TEST(ProofTape, ReadsAndRewritesTheCommandLine)
+{
+    struct Case {
+        std::string tape;
+        CarriedOver carried;
+        std::string rewritten;   // kept as /l/level2.bmp with /l/level2.tape
+    };
+    const std::string kept = "# tarnholt-replay --lives 3 --bombs 5 /l/level2.bmp /l/level2.tape";
+    const Case cases[] = {
+        {"# tarnholt-replay /tmp/a.bmp /tmp/b.tape\nR\n", {3, 5}, kept + "\nR\n"},
+        {"  # build/bin/tarnholt-replay --lives 1 --bombs 0 a b\r\nR\r\n", {1, 0},
+         "# tarnholt-replay --lives 1 --bombs 0 /l/level2.bmp /l/level2.tape\nR\r\n"},
+        {"# tarnholt-replay --bombs 9 x y\n", {3, 9}, "# tarnholt-replay --lives 3 --bombs 9 /l/level2.bmp /l/level2.tape\n"},
+        {"# a comment, no command --lives 2\nR\n", {3, 5}, kept + "\nR\n"},
+        {"# tarnholt-replay --lives 99999999999 x y\n", {3, 5}, kept + "\n"},
+        // As the game records it: the command shares the first tick's line.
+        {"~7  # tarnholt-replay --lives 2 --bombs 1 /tmp/x/level1.bmp /tmp/x/run.tape\nR\n", {2, 1},
+         "~7  # tarnholt-replay --lives 2 --bombs 1 /l/level2.bmp /l/level2.tape\nR\n"},
+        {"R\n# tarnholt-replay --lives 1 a b\n", {3, 5}, "R  " + kept + "\n# tarnholt-replay --lives 1 a b\n"},
+        {"", {3, 5}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tape);
+        const CarriedOver carried = prooftape::carriedOver(c.tape);
+        EXPECT_EQ(carried.lives, c.carried.lives);
+        EXPECT_EQ(carried.bombs, c.carried.bombs);
+        EXPECT_EQ(prooftape::withCommand(c.tape, "/l/level2.bmp", "/l/level2.tape"), c.rewritten);
+    }
+    EXPECT_EQ(prooftape::withCommand("#\n", "/my levels/it's.bmp", "/t"),
+              "# tarnholt-replay --lives 3 --bombs 5 '/my levels/it'\\''s.bmp' /t\n");
+    EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/b/level3.bmp")), QStringLiteral("/a/b/level3.tape"));
+    EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/my.level.BMP")), QStringLiteral("/a/my.level.tape"));
+}
+
+TEST(ProofTape, TheKeepTheShorterRule)
+{
+    struct Case {
+        ReplayResult kept, fresh;
+        bool replaces;
+    };
+    const Case cases[] = {
+        {{true, 10}, {true, 9}, true},   {{true, 10}, {true, 10}, false}, {{true, 10}, {true, 11}, false},
+        {{false, 3}, {true, 50}, true},  {{false, 3}, {false, 1}, false}, {{true, 10}, {false, 1}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(prooftape::replaces(c.kept, c.fresh), c.replaces)
+            << c.kept.won << " " << c.kept.ticks << " / " << c.fresh.won << " " << c.fresh.ticks;
+}
+
+TEST(ProofTape, TicksInBothLanguages)
+{
+    struct Case {
+        unsigned long long n;
+        const char* english;
+        const char* russian;
+    };
+    const Case cases[] = {{0, "0 ticks", "0 тактов"},   {1, "1 tick", "1 такт"},       {2, "2 ticks", "2 такта"},
+                          {5, "5 ticks", "5 тактов"},   {11, "11 ticks", "11 тактов"}, {12, "12 ticks", "12 тактов"},
+                          {21, "21 ticks", "21 такт"},  {22, "22 ticks", "22 такта"},  {111, "111 ticks", "111 тактов"},
+                          {104, "104 ticks", "104 такта"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(editortext::ticks(c.n, true), QString::fromUtf8(c.english));
+        EXPECT_EQ(editortext::ticks(c.n, false), QString::fromUtf8(c.russian));
+    }
+}
+
+// A newer check abandons a long older one: its verdict comes at once and
+// the older one is never reported.
+TEST(ProofCheckerThread, ANewerCheckSupersedesALongOne)
+{
+    const Bitmap level = levelPicture(corridorRows());
+    QObject owner;
+    std::vector<ProofVerdict> reported;
+    ProofChecker checker(&owner, [&](const ProofVerdict& v) { reported.push_back(v); });
+    checker.check({level, 1, std::string(), std::string("~1000000000\nR\nR\n")});
+    checker.check({level, 1, std::string(), winsIn2});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, 1000));
+    QTest::qWait(50);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].state, ProofVerdict::State::wins);
+    EXPECT_EQ(reported[0].ticks, 2u);
+    EXPECT_TRUE(reported[0].pendingWins);
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The real cavedraft2 under Xvfb with a level whose palette holds only five
+# colours (made by ImageMagick as a 4-bit palette BMP): the open dialog's
+# preview pane shows the level, a yellow enemy and a stone painted into it
+# are saved as such (tarnholt-replay reads them back), and in Russian, Save
+# level as onto the existing name asks first and "No" keeps the file.
+# Usage: xvfb_editor_palette.sh <cavedraft2> <tarnholt-replay> <work folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  exe=$1 replay=$2 work=$3
+  rm -rf "$work"
+  mkdir -p "$work/levels"
+  cp "$exe" "$work/cavedraft2"
+  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$replay"
+fi
+
+work=$2 replay=$3
+. "$(dirname "$0")/../xvfb_lib.sh"
+
+# Red walls, maroon ground, a lime player at 5,5, a blue diamond at 7,5 and
+# a black row: five colours, so the file's 16 entries hold 11 repeats.
+{
+  echo "P3 60 40 255"
+  for y in $(seq 0 39); do
+    for x in $(seq 0 59); do
+      if [ "$x" = 0 ] || [ "$x" = 59 ] || [ "$y" = 0 ] || [ "$y" = 39 ]; then echo "255 0 0"
+      elif [ "$x,$y" = "5,5" ]; then echo "0 255 0"
+      elif [ "$x,$y" = "7,5" ]; then echo "0 0 255"
+      elif [ "$y" = 30 ]; then echo "0 0 0"
+      else echo "128 0 0"; fi
+    done
+  done
+} >"$work/five.ppm"
+convert "$work/five.ppm" -type Palette -compress None "BMP3:$work/levels/level1.bmp"
+
+"$work/cavedraft2" >"$work/out.log" 2>&1 &
+pid=$!
+wid=$(find_window '^Level editor 2\.0$')
+[ -n "$wid" ] || fail "no editor window appeared"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+left=$X top=$((Y + HEIGHT - 335)) menubar=$((HEIGHT - 335)) menuline=$((Y + (HEIGHT - 335) / 2))
+at() { xdotool mousemove "$((left + $1))" "$((top + $2))"; }
+clickat() { at "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.1; }
+cell() { echo "$((8 + $1 * 8 + 4)) $((8 + $2 * 8 + 4))"; }
+menu() { xdotool mousemove "$((left + $1))" "$menuline" click 1; sleep 0.4; }
+
+# Levels -> Load level...; the typed name shows the level in the pane.
+menu 20
+xdotool key Down Down Return
+did=$(find_window '^Open game level$')
+[ -n "$did" ] || fail "the open dialog did not open"
+sleep 0.5
+xdotool type level1
+sleep 0.5
+import -window "$did" "$work/open.png"
+# The pane sits right of the file list; the level's walls and ground show there.
+size=$(identify -format '%w %h' "$work/open.png")
+pane="220x${size#* }+$((${size% *} - 220))+0"
+convert "$work/open.png" -crop "$pane" +repage -format %c histogram:info: >"$work/pane.txt"
+grep -q '#FF0000' "$work/pane.txt" || fail "the preview pane shows no wall"
+grep -q '#800000' "$work/pane.txt" || fail "the preview pane shows no ground"
+xdotool key Return
+sleep 0.5
+
+clickat 515 187                 # the yellow enemy: yellow is not in the palette
+clickat $(cell 10 10)
+clickat 555 67                  # the stone: neither is gray
+clickat $(cell 12 10)
+# Levels -> Save level (enabled: the file exists).
+menu 20
+xdotool key Down Down Down Return
+sleep 0.5
+"$replay" "$work/levels/level1.bmp" >"$work/dump.txt" || [ $? -eq 1 ] || fail "tarnholt-replay refused the file"
+row10=$(sed -n '/^kind$/,/^motion$/p' "$work/dump.txt" | sed -n '12p')
+log "row 10: $row10"
+[ "${row10:10:3}" = "Y.o" ] || fail "row 10 of the saved level reads '${row10}'"
+[ "$(head -c 30 "$work/levels/level1.bmp" | tail -c 2 | od -An -tu2 | tr -d ' ')" = 4 ] || fail "the file is no longer 4-bit"
+before=$(md5sum <"$work/levels/level1.bmp")
+
+# Language -> Russian; Levels -> Save level as... onto level1: asked, "No".
+menu 70
+xdotool key Down Down Return
+sleep 0.3
+menu 20
+xdotool key Down Down Down Down Return
+sid=$(find_window '^Сохранение игрового уровня$')
+[ -n "$sid" ] || fail "the Russian save dialog did not open"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type level1
+xdotool key Return
+sleep 0.6
+qid=$(xdotool search --onlyvisible --name '^cavedraft2$' | head -n1 || true)
+[ -n "$qid" ] || fail "no question before replacing level1.bmp"
+import -window root "$work/question.png"
+xdotool key Escape              # "Нет"
+sleep 0.4
+xdotool search --onlyvisible --name '^Сохранение игрового уровня$' >/dev/null || fail "No closed the save dialog"
+xdotool key Escape
+sleep 0.4
+[ "$(md5sum <"$work/levels/level1.bmp")" = "$before" ] || fail "No replaced the file"
+
+# Levels -> Exit: nothing is modified, so it closes at once.
+menu 20
+xdotool key Up Return
+wait_end "Exit did not end the program"
+log "ok"

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real game's test-play options under Xvfb (1024 x 768): --play a level
+# whose player stands beside the only diamond, win it with the arrow key, end
+# with Enter (exit 0) and replay the kept tape with tarnholt-replay; --play
+# left with Esc (exit 1, no tape); --watch a walk of 31 cells to the diamond (the screen
+# changes as the player moves, then the win message; Enter, exit 0); bad
+# arguments (exit 2).
+# Usage: xvfb_testplay.sh <Tarnholt7> <tarnholt-replay> <levelconv> <work folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  exe=$1 replay=$2 levelconv=$3 work=$4
+  rm -rf "$work"
+  mkdir -p "$work/src" "$work/out" "$work/levels"
+  cp "$exe" "$work/Tarnholt7"
+  # Two levels in the fixture notation: the player beside the diamond, and a
+  # walk of 31 cells to it.
+  row() { printf '#%-58s#\n' "$1" | tr ' ' '.'; }
+  level_text() {
+    printf '%060d\n' 0 | tr 0 '#'
+    row ""; row "$1"
+    for _ in $(seq 4 39); do row ""; done
+    printf '%060d\n' 0 | tr 0 '#'
+  }
+  level_text "@*" >"$work/src/level01.txt"
+  level_text "@..............................*" >"$work/src/level02.txt"
+  "$levelconv" "$work/src" "$work/out" >/dev/null
+  cp "$work/out/level1.bmp" "$work/levels/level1.bmp"
+  cp "$work/out/level2.bmp" "$work/levels/walk.bmp"
+  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$replay"
+fi
+
+work=$2 replay=$3
+export XDG_CONFIG_HOME="$work/config"
+. "$(dirname "$0")/../xvfb_lib.sh"
+seed_later_start
+cd "$work"
+
+# Starts the game with the arguments given; sets pid and wid.
+start_with() {
+  ./Tarnholt7 "$@" >>"$work/out.log" 2>&1 &
+  pid=$!
+  wid=$(find_window '^Tarnholt$')
+  [ -n "$wid" ] || fail "no game window appeared for $*"
+  sleep 0.7
+}
+# Waits up to 5 s for the end; the exit status in $status.
+wait_status() {
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1"
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+}
+# The message panel's frame (the built-in skin's blue) at its top-left corner.
+message_shown() { [ "$(convert "$1" -format '%[pixel:p{300,367}]' info:)" = "srgb(0,0,255)" ]; }
+
+# --play: the level at once, the arrow key wins, Enter ends with status 0.
+start_with --play levels/level1.bmp
+shot play_start
+xdotool key Right
+sleep 0.5
+shot play_won
+message_shown "$work/play_start.png" && fail "a message before the level was played"
+message_shown "$work/play_won.png" || fail "no win message after the arrow key"
+xdotool key Return
+wait_status "Enter after the win did not end the program"
+[ "$status" = 0 ] || fail "--play ended with $status after a win"
+[ -f levels/level1.tape ] || fail "no levels/level1.tape after the win"
+head -n1 levels/level1.tape | grep -q '# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape' ||
+  fail "the tape's first line is not its replay command: $(head -n1 levels/level1.tape)"
+"$replay" levels/level1.bmp levels/level1.tape >/dev/null || fail "tarnholt-replay does not win the kept tape"
+log "play: won, status 0, the tape replays"
+
+# --play left with Esc: status 1, no tape.
+start_with --play levels/walk.bmp --record walk-left.tape
+xdotool key Right
+sleep 0.3
+xdotool key Escape
+wait_status "Esc did not end the program"
+[ "$status" = 1 ] || fail "--play ended with $status after Esc"
+[ ! -e walk-left.tape ] || fail "a tape was kept without a win"
+log "play: Esc, status 1"
+
+# --watch: the walk to the diamond, shown as it goes, then the win message.
+for _ in $(seq 1 31); do echo R; done >walk.tape
+start_with --watch levels/walk.bmp walk.tape
+shot watch_0
+sleep 0.5
+shot watch_1
+same_crop "$work/watch_0.png" 1024x738+0+30 "$work/watch_1.png" 1024x738+0+30 && fail "the watched player did not move"
+# 31 ticks of 150 ms: the win message within some 5 s.
+won=""
+for _ in $(seq 1 40); do
+  sleep 0.25
+  shot watch_end
+  if message_shown "$work/watch_end.png"; then won=1; break; fi
+done
+[ -n "$won" ] || fail "no win message at the end of the watch"
+xdotool key Return
+wait_status "Enter after the watch did not end the program"
+[ "$status" = 0 ] || fail "--watch of a winning tape ended with $status"
+log "watch: moves, win message, status 0"
+
+# Bad arguments and an unreadable level: status 2 with a one-line message.
+for args in "--play" "--play nothing.bmp" "--watch levels/walk.bmp" "--play levels/walk.bmp --lives x"; do
+  status=0
+  # shellcheck disable=SC2086
+  ./Tarnholt7 $args 2>"$work/err.txt" || status=$?
+  [ "$status" = 2 ] || fail "Tarnholt7 $args ended with $status"
+  [ "$(grep -vc XDG_RUNTIME_DIR "$work/err.txt")" = 1 ] || fail "Tarnholt7 $args: not one line: $(cat "$work/err.txt")"
+done
+log "bad arguments: status 2"
+log "ok"
