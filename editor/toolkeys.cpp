@@ -6,7 +6,12 @@
 
 #include "editortexts.h"
 
-QKeySequence toolKey(int index) { return QKeySequence(Qt::Key_F1 + index); }
+QKeySequence toolKey(int index)
+{
+    static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,     Qt::Key_6,
+                                   Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0, Qt::Key_Minus, Qt::Key_Equal};
+    return QKeySequence(keys[index]);
+}
 
 KeyHint::KeyHint(QObject* parent, QKeySequence key, std::function<bool()> english)
     : QObject(parent), key_(std::move(key)), english_(std::move(english))

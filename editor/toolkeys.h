@@ -4,9 +4,9 @@
 #include <QObject>
 #include <functional>
 
-// The keys that select the tools: F1 to F12 in the order of the buttons,
-// row by row (player, life, diamond, stone, ...). Function keys mean the
-// same on every keyboard layout.
+// The keys that select the tools: 1 to 9, 0, - and = in the order of the
+// buttons, row by row (player, life, diamond, stone, ...): the top row of
+// the keyboard, the same keys on an English and a Russian layout.
 QKeySequence toolKey(int index);
 
 // Shows a tool button's hint with its key on a second line ("Key: F3"),

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
@@ -97,14 +98,15 @@ TEST_F(EditorToolsView, TheCountsSpeakBothLanguagesInTheTooltip)
     EXPECT_EQ(form->statuslabel->geometry(), QRect(496, 312, 78, 13));
 }
 
-// F1 to F12 select the tools in the order of the buttons; the hint names the key.
+// 1 to 9, 0, - and = select the tools in the order of the buttons; the hint names the key.
 TEST_F(EditorToolsView, EachToolHasAKeyNamedInItsHint)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const char keys[] = "1234567890-=";
     for (int i = int(tools.size()) - 1; i >= 0; --i) {
         const Tool& tool = tools[std::size_t(i)];
-        QTest::keyClick(form.get(), Qt::Key(Qt::Key_F1 + i));
+        QTest::keyClick(form.get(), keys[i]);
         EXPECT_TRUE(form->toolButton(tool.kind)->isChecked()) << tool.hintEnglish;
         EXPECT_EQ(form->toolcolor, tool.colour()) << tool.hintEnglish;
         // The marker frames the selected button, above it.
@@ -113,11 +115,11 @@ TEST_F(EditorToolsView, EachToolHasAKeyNamedInItsHint)
         const auto* hint = form->toolButton(tool.kind)->findChild<KeyHint*>();
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->text(form->toolButton(tool.kind)->toolTip()),
-                  QString::fromUtf8(tool.hintEnglish) + QStringLiteral("\nKey: F") + QString::number(i + 1));
+                  QString::fromUtf8(tool.hintEnglish) + QStringLiteral("\nKey: ") + QChar::fromLatin1(keys[i]));
     }
     form->Russian1Click();
     const auto* hint = form->stone->findChild<KeyHint*>();
-    EXPECT_EQ(hint->text(form->stone->toolTip()), QStringLiteral("Камень\nКлавиша: F4"));
+    EXPECT_EQ(hint->text(form->stone->toolTip()), QStringLiteral("Камень\nКлавиша: 4"));
 }
 
 // The frame stands out: its band differs strongly from the button on light
@@ -174,4 +176,18 @@ TEST_F(EditorToolsView, TheEditMenuStandsBetweenLanguageAndAbout)
     }
     EXPECT_EQ(form->Redo1->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     EXPECT_EQ(form->Edit1->font().family(), QStringLiteral("DejaVu Sans"));
+}
+
+// Two commands on one key would leave both dead (Qt calls the key ambiguous).
+TEST_F(EditorToolsView, NoKeyIsTakenTwice)
+{
+    QMap<QString, QString> owner;
+    for (QAction* action : form->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString name = key.toString();
+            EXPECT_FALSE(owner.contains(name)) << name.toStdString() << ": " << owner.value(name).toStdString()
+                                               << " and " << action->text().toStdString();
+            owner.insert(name, action->text());
+        }
+    EXPECT_GE(owner.size(), 12 + 3 + 5 + 1);   // tools, undo and redo, shapes, Esc
 }

@@ -2,7 +2,7 @@
 # The real cavedraft2 under Xvfb (1024 x 768) with the editing tools: a fast
 # drag across 50 columns (one pointer jump) paints all 50 cells in the saved
 # file; Ctrl+Z then Save level gives the file from before the drag byte for
-# byte; a fill of the inside with diamonds (F3, B) then passes the level check
+# byte; a fill of the inside with diamonds (keys 3, B) then passes the level check
 # on saving. tarnholt-replay reads the saved files back.
 # Usage: xvfb_editortools.sh <cavedraft2> <tarnholt-replay> <work folder>
 set -euo pipefail
@@ -58,7 +58,7 @@ kind_row() { { "$replay" "$1" || true; } | sed -n '/^kind$/,/^motion$/p' | sed -
 
 # A player and a diamond, saved under the proposed name: the file before the drag.
 clickat $(cell 3 3)              # the player tool is selected at start
-press_keys F3                    # the diamond tool
+press_keys 3                     # the diamond tool
 clickat $(cell 3 5)
 levels_item 3                    # Save level as... (Save level is disabled)
 [ -n "$(find_window '^Save game level$')" ] || fail "the save dialog did not open"
@@ -70,7 +70,7 @@ cp "$level" "$work/before.bmp"
 
 # The fast drag: the button goes down on column 5, the pointer jumps to
 # column 54 in one motion event, the button comes up.
-press_keys F4                    # the stone tool
+press_keys 4                     # the stone tool
 at $(cell 5 20); sleep 0.1
 xdotool mousedown 1; sleep 0.1
 at $(cell 54 20); sleep 0.1
@@ -91,7 +91,7 @@ wait_written "$level" "$sum"
 cmp "$level" "$work/before.bmp" || fail "after Ctrl+Z the saved file differs from the one before the drag"
 
 # Redo, then fill the inside (ground around the stones) with diamonds.
-press_keys ctrl+y F3 b
+press_keys ctrl+y 3 b
 clickat $(cell 30 30)
 import -window "$wid" "$work/filled.png"
 sum=$(md5sum <"$level")
