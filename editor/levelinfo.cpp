@@ -44,6 +44,18 @@ QPoint placeOf(int i)
 LevelInfo::LevelInfo(QWidget* parent, const QImage& strip) : QWidget(parent), strip_(strip), small_(font())
 {
     small_.setPixelSize(9);
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(refreshMs);
+    connect(&refresh_, &QTimer::timeout, this, [this] {
+        update(pending_);
+        pending_ = QRect();
+    });
+}
+
+void LevelInfo::repaintSoon(const QRect& part)
+{
+    pending_ |= part;
+    if (!refresh_.isActive()) refresh_.start();
 }
 
 void LevelInfo::changeEvent(QEvent* event)
@@ -78,14 +90,14 @@ void LevelInfo::setPointer(std::optional<CellPos> cell)
 {
     if (cell == pointer_) return;
     pointer_ = cell;
-    update(0, 0, playerLeft, lineHeight);
+    repaintSoon(QRect(0, 0, playerLeft, lineHeight));
 }
 
 void LevelInfo::setCounts(const LevelCounts& counts)
 {
     if (counts == counts_) return;
     counts_ = counts;
-    update();
+    repaintSoon(rect());
 }
 
 void LevelInfo::setLanguage(bool english)

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QImage>
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -35,6 +37,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The panel is repainted at most every refreshMs: during a fast drag
+    // the pointer's cell and the counts change at every mouse move, faster
+    // than anyone reads them, and under X each repaint is a trip to the
+    // server that would double the cost of a painted cell.
+    static constexpr int refreshMs = 40;
+    void repaintSoon(const QRect& part);
+
     // Text drawn once into a picture and reused: the numbers repeat, and
     // laying out text costs more than copying a picture.
     const QImage& textPicture(const QString& text, const QColor& colour);
@@ -45,4 +54,6 @@ private:
     bool english_ = true;
     QFont small_;   // the window's font at 9 pixels
     QHash<QString, QImage> pictures_;
+    QTimer refresh_;
+    QRect pending_;
 };
