@@ -122,21 +122,39 @@ TEST_F(EditorToolsView, EachToolHasAKeyNamedInItsHint)
     EXPECT_EQ(hint->text(form->stone->toolTip()), QStringLiteral("Камень\nКлавиша: 4"));
 }
 
-// The frame stands out: its band differs strongly from the button on light
-// and dark themes alike, and the tool's picture stays clear.
-TEST_F(EditorToolsView, TheSelectedToolIsFramed)
+// The frame stands out on a light theme and a dark one: its amber band is far
+// from the button's face either way, and the tool's picture stays clear.
+TEST_F(EditorToolsView, TheSelectedToolIsFramedOnLightAndDarkThemes)
 {
-    selectTool(cell::bomb);
-    const QImage shot = form->centralWidget()->grab().toImage();
-    const QRect b = form->bomb->geometry();
-    const QColor band = shot.pixelColor(b.left() + 2, b.center().y());
-    EXPECT_EQ(band, QColor(255, 176, 0));
-    EXPECT_EQ(shot.pixelColor(b.left(), b.center().y()), QColor(20, 20, 20));
-    const QImage plain = form->bomb->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(b.center()), plain.pixelColor(plain.rect().center())) << "the picture is covered";
-    // The frame is not over any other button.
-    const QRect other = form->box->geometry();
-    EXPECT_NE(shot.pixelColor(other.left() + 2, other.center().y()), band);
+    struct Theme {
+        const char* name;
+        QColor window, button;
+    };
+    const Theme themes[] = {{"light", QColor(239, 239, 239), QColor(246, 246, 246)},
+                            {"dark", QColor(42, 42, 42), QColor(53, 53, 53)}};
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (const Theme& theme : themes) {
+        QPalette palette = form->palette();
+        palette.setColor(QPalette::Window, theme.window);
+        palette.setColor(QPalette::Button, theme.button);
+        form->setPalette(palette);
+        selectTool(cell::bomb);
+        const QImage shot = form->centralWidget()->grab().toImage();
+        const QRect b = form->bomb->geometry();
+        const QColor band = shot.pixelColor(b.left() + 2, b.center().y());
+        EXPECT_EQ(band, QColor(255, 176, 0)) << theme.name;
+        EXPECT_EQ(shot.pixelColor(b.left(), b.center().y()), QColor(20, 20, 20)) << theme.name;
+        EXPECT_GE(distance(band, theme.button), 250) << theme.name;
+        EXPECT_GE(distance(band, theme.window), 250) << theme.name;
+        const QImage plain = form->bomb->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(b.center()), plain.pixelColor(plain.rect().center()))
+            << theme.name << ": the picture is covered";
+        // No other button is framed.
+        const QRect other = form->box->geometry();
+        EXPECT_NE(shot.pixelColor(other.left() + 2, other.center().y()), band) << theme.name;
+    }
 }
 
 TEST_F(EditorToolsView, TheEditMenuStandsBetweenLanguageAndAbout)
