@@ -39,11 +39,11 @@ build_with_progress() {
 }
 
 # run_tests DIR: a line at every tenth of the tests; the output of the
-# failed ones, run again, when any fails.
+# failed ones when any fails.
 run_tests() {
   local dir=$1 log=$1/test.log start=$SECONDS
   echo "Testing $dir/"
-  if ctest --test-dir "$dir" -j2 2>&1 | tee "$log" | awk '
+  if ctest --test-dir "$dir" -j2 --output-on-failure 2>&1 | tee "$log" | awk '
       /^ *[0-9]+\/[0-9]+ Test/ {
         split($1, n, "/"); tenth = int(n[1] * 10 / n[2])
         if (tenth > shown) { printf "  testing: %d of %d done\n", n[1], n[2]; shown = tenth; fflush() }
@@ -52,9 +52,9 @@ run_tests() {
     echo "  tested in $((SECONDS - start)) s"
     return 0
   fi
-  sed -n '/^The following tests FAILED/,$p' "$log"
-  echo "The failed tests again, with their output:"
-  ctest --test-dir "$dir" --rerun-failed --output-on-failure || true
+  # Everything but the lines of tests that started or passed: the failed
+  # tests' output and the summary.
+  grep -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' "$log" | tail -n 400
   echo "Testing $dir/ failed (the whole log: $log)." >&2
   return 1
 }

@@ -62,6 +62,18 @@ same_crop() { cmp -s <(convert "$1" -crop "$2" +repage rgb:-) <(convert "$3" -cr
 # The same region of two screenshots: same_region A B R.
 same_region() { same_crop "$1" "$3" "$2" "$3"; }
 
+# Takes screenshot NAME until its REGION differs from that of screenshot
+# BASE (a slow machine may take several ticks to draw): wait_change BASE NAME REGION.
+wait_change() {
+  local _
+  for _ in $(seq 1 25); do
+    shot "$2"
+    same_region "$1" "$work/$2.png" "$3" || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Any key skips the title (pressed again while the window is still getting
 # ready); leaves the menu's screenshot in $work/menu.png.
 skip_title() {

@@ -52,15 +52,17 @@ open_controls
 shot reopened
 same_region "$work/bound.png" "$work/reopened.png" "$controls" || fail "the Controls screen does not show the binding again"
 new_game
+wait_change "$work/reopened.png" game "$player_cell" || fail "the new game did not start"
+sleep 0.3
 shot game
 keys Up
-sleep 0.3
+sleep 0.5
 shot after_up
 same_region "$work/game.png" "$work/after_up.png" "$cell_above" || fail "the Up arrow still moves the player"
 keys w
+wait_change "$work/game.png" after_w "$cell_above" || fail "W did not move the player up"
 sleep 0.3
 shot after_w
-same_region "$work/game.png" "$work/after_w.png" "$cell_above" && fail "W did not move the player up"
 # The player's old cell is now as empty as the one above it was.
 same_crop "$work/game.png" "$cell_above" "$work/after_w.png" "$player_cell" || fail "the player's old cell was not left empty"
 xdotool key F10
