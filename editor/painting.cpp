@@ -97,7 +97,7 @@ void TForm1::putcell(int x, int y, Rgb c)
     counts.add(before, -1);
     counts.add(stored, 1);
     level_source.setPixel(x, y, stored);
-    // The tile is the tool's whose colour was asked for, as the Part's
+    // The tile is the tool's whose colour was asked for, as freehand
     // painting draws it, also where the format stores a near colour.
     const Tile tile = tileOfColour(c);
     drawitem(tile.col, tile.row, std::uint8_t(x), std::uint8_t(y));

@@ -4,7 +4,7 @@
 
 #include "cellgrid.h"
 
-// What a press and drag on the level makes: the Part's freehand stroke, or a
+// What a press and drag on the level makes: a freehand stroke, or a
 // shape between the cell pressed and the cell under the pointer.
 enum class Shape { freehand, line, rectangle, filledRectangle, fill };
 

@@ -93,7 +93,7 @@ TEST_F(EditorStrokes, APlayerStrokeEndsOnItsLastCellWithGroundBehind)
     EXPECT_EQ(form->levelinfo->counts().players, 1);
 }
 
-// A drag with moves in every cell paints what the Part's painting paints.
+// A slow drag, with a move in every cell, paints exactly the cells under the pointer.
 TEST_F(EditorStrokes, ASlowDragPaintsTheCellsUnderThePointer)
 {
     selectTool(cell::diamond);
