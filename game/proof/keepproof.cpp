@@ -47,7 +47,9 @@ KeepResult keepProof(const Bitmap& level, const std::string& levelPath, const st
     if (fs::exists(tapePath, ec) && !fs::is_directory(tapePath, ec)) {
         std::string oldText;
         if (readWholeFile(tapePath, oldText)) {
-            result.old = checkTape(level, levelPath, oldText);
+            // Only whether it wins as soon matters: a hand-written tape of a
+            // billion idle ticks is not played to its end.
+            result.old = checkTape(level, levelPath, oldText, ticks);
         } else {
             result.old.state = ProofCheck::State::doesNotWin;
             result.old.problem = "the tape cannot be read";

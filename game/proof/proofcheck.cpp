@@ -30,7 +30,8 @@ bool readWholeFile(const std::string& path, std::string& text) {
     return true;
 }
 
-ProofCheck checkTape(const Bitmap& level, const std::string& levelPath, const std::string& tapeText) {
+ProofCheck checkTape(const Bitmap& level, const std::string& levelPath, const std::string& tapeText,
+                     std::uint64_t tickLimit) {
     ProofCheck check;
     check.state = ProofCheck::State::doesNotWin;
     auto parsed = parseTape(tapeText);
@@ -54,10 +55,13 @@ ProofCheck checkTape(const Bitmap& level, const std::string& levelPath, const st
         if (k == n) return level;
         return std::nullopt;
     };
+    std::uint64_t asked = 0;
     const ReplayResult r = runReplay(world, host, n, std::get<std::vector<TapeLine>>(parsed), false,
-                                     [](const std::string&) {}, countsOfTape(tapeText));
+                                     [](const std::string&) {}, countsOfTape(tapeText),
+                                     [&] { return ++asked > tickLimit; });
     check.ticks = r.ticks;
     if (r.won) check.state = ProofCheck::State::wins;
+    else if (r.stopped) check.problem = "no win within " + std::to_string(tickLimit) + " ticks";
     return check;
 }
 

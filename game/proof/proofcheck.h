@@ -16,7 +16,10 @@ struct ProofCheck {
 // Plays `tapeText` on `level` as tarnholt-replay plays it for the file
 // `levelPath` (numbered from its name, its folder the levels folder), with the
 // counts the command on the tape's first line names.
-ProofCheck checkTape(const Bitmap& level, const std::string& levelPath, const std::string& tapeText);
+// With `tickLimit`, a tape that has not won after that many ticks is stopped
+// there and does not win: only whether it wins so soon is asked.
+ProofCheck checkTape(const Bitmap& level, const std::string& levelPath, const std::string& tapeText,
+                     std::uint64_t tickLimit = UINT64_MAX);
 
 // The same for the files; no file at `tapePath` is noTape, a level file that
 // cannot be read does not win.

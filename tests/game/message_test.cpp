@@ -72,7 +72,8 @@ TEST(MessagePanel, LongMessagesFitTheirBox)
 // words and the name's end; the middle of the name gives way to "…".
 TEST(MessagePanel, ANameTooLongForTheLineIsShortenedInTheMiddle)
 {
-    const std::string name = std::string(260, 'L') + ".hvk";
+    std::string name(260, 'L');
+    name += ".hvk";   // (string + literal here trips a false -Warray-bounds of GCC 12)
     const TextPair cases[] = {msgCannotSave(name), msgCannotLoad(name), msgCannotDelete(name)};
     for (const TextPair& c : cases) {
         for (std::uint8_t english : {1, 0}) {

@@ -48,12 +48,14 @@ TEST_F(KeepProof, TheOldTapeStaysOnlyWhileItWinsInAsFewTicks) {
         const char* name;
         const char* old;  // nullptr: no tape there
         KeepResult::Outcome outcome;
-        ProofCheck::State oldState;
+        ProofCheck::State oldState;   // within the new run's ticks
     } cases[] = {
         {"no tape yet", nullptr, KeepResult::Outcome::written, ProofCheck::State::noTape},
         {"old wins sooner", "R\nR\n", KeepResult::Outcome::keptOld, ProofCheck::State::wins},
         {"old wins as soon", "~3\nR\nR  # another way\n", KeepResult::Outcome::keptOld, ProofCheck::State::wins},
-        {"old wins later", "~9\nR\nR\n", KeepResult::Outcome::written, ProofCheck::State::wins},
+        {"old wins later", "~9\nR\nR\n", KeepResult::Outcome::written, ProofCheck::State::doesNotWin},
+        {"old waits a billion ticks first", "~1000000000\nR\nR\n", KeepResult::Outcome::written,
+         ProofCheck::State::doesNotWin},
         {"old no longer wins", "L\nL\n", KeepResult::Outcome::written, ProofCheck::State::doesNotWin},
         {"old is malformed", "R\nX\n", KeepResult::Outcome::written, ProofCheck::State::doesNotWin},
         {"old wins only with its own counts", "bL  # tarnholt-replay --bombs 0 level1.bmp\nR\nR\n",
