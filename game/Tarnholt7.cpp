@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QScreen>
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <variant>
 
 #include "Unit1.h"
@@ -17,26 +19,30 @@ int badArguments(const std::string& why)
     std::cerr << "Tarnholt7: " << why << '\n';
     return 2;
 }
-}  // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);   // takes the platform's own options out of argv
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarnholt 7.0"));
-
-    // The only options: test play of a level file, or a tape watched on it.
-    const PlayOptionsResult parsed = parsePlayOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty())
-        return badArguments(parsed.error);
-    const PlayOptions& options = parsed.options;
+// What test play needs before the window opens: the options, the level and
+// the tape, read and checked.
+struct TestPlaySetup {
+    PlayOptions options;
     std::optional<Bitmap> level;
     std::vector<TapeLine> tape;
     CarriedOver counts;
+};
+
+// The setup, or the exit status of a wrong call (told on one line).
+std::variant<TestPlaySetup, int> prepareTestPlay(const std::vector<std::string>& args)
+{
+    const PlayOptionsResult parsed = parsePlayOptions(args);
+    if (!parsed.error.empty())
+        return badArguments(parsed.error);
+    TestPlaySetup setup;
+    setup.options = parsed.options;
+    const PlayOptions& options = setup.options;
     if (options.mode != PlayOptions::Mode::game) {
         BmpResult read = readBmpFile(options.level);
         if (!read.bitmap)
             return badArguments(options.level + ": " + read.error);
-        level = std::move(read.bitmap);
+        setup.level = std::move(read.bitmap);
     }
     if (options.mode == PlayOptions::Mode::watch) {
         std::string text;
@@ -45,19 +51,54 @@ int main(int argc, char** argv)
         auto lines = parseTape(text);
         if (const auto* err = std::get_if<TapeError>(&lines))
             return badArguments(options.tape + ":" + std::to_string(err->line) + ": " + err->message);
-        tape = std::move(std::get<std::vector<TapeLine>>(lines));
-        counts = countsOfTape(text);   // as recorded, unless given
+        setup.tape = std::move(std::get<std::vector<TapeLine>>(lines));
+        setup.counts = countsOfTape(text);   // as recorded, unless given
     }
     if (options.lives)
-        counts.lives = *options.lives;
+        setup.counts.lives = *options.lives;
     if (options.bombs)
-        counts.bombs = *options.bombs;
+        setup.counts.bombs = *options.bombs;
+    return setup;
+}
+
+// Qt's own options start with one dash; ours with two.
+bool hasQtOptions(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& a) { return a.size() > 1 && a[0] == '-' && a[1] != '-'; });
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A wrong call is told in one line before the window system is reached,
+    // so also where there is no display. With Qt's own options among the
+    // arguments, QApplication takes those out first.
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    const bool qtOptions = hasQtOptions(given);
+    std::variant<TestPlaySetup, int> prepared = TestPlaySetup{};
+    if (!qtOptions) {
+        prepared = prepareTestPlay(given);
+        if (const int* status = std::get_if<int>(&prepared))
+            return *status;
+    }
+
+    QApplication app(argc, argv);   // takes the platform's own options out of argv
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnholt 7.0"));
+
+    // The only options of ours: test play of a level file, or a tape watched on it.
+    if (qtOptions) {
+        prepared = prepareTestPlay(std::vector<std::string>(argv + 1, argv + argc));
+        if (const int* status = std::get_if<int>(&prepared))
+            return *status;
+    }
+    TestPlaySetup& setup = std::get<TestPlaySetup>(prepared);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height(),
                 SettingsStore::defaultFile());
-    if (level)
-        form.startTestPlay(options, std::move(*level), std::move(tape), counts);
+    if (setup.level)
+        form.startTestPlay(setup.options, std::move(*setup.level), std::move(setup.tape), setup.counts);
     form.showFullScreen();
     app.exec();
     return form.exitStatus();

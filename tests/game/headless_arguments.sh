@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A wrong test-play call is told on one line with status 2 also where there
+# is no display: the game checks its options, the level and the tape before
+# it reaches the window system.
+# Usage: headless_arguments.sh <Tarnholt7> <work folder>
+set -euo pipefail
+exe=$1 work=$2
+rm -rf "$work"
+mkdir -p "$work"
+printf 'R\nX\n' > "$work/bad.tape"
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+for args in "--play" "--play $work/nothing.bmp" "--watch $work/nothing.bmp $work/bad.tape" \
+            "--play $work/nothing.bmp --lives x" "--record" "--lives 3"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$exe" $args 2>"$work/err.txt" || status=$?
+  [ "$status" = 2 ] || { echo "Tarnholt7 $args ended with $status: $(cat "$work/err.txt")"; exit 1; }
+  [ "$(wc -l < "$work/err.txt")" = 1 ] || { echo "Tarnholt7 $args: not one line: $(cat "$work/err.txt")"; exit 1; }
+done
+echo "headless_arguments: ok"
