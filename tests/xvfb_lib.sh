@@ -25,15 +25,22 @@ find_window() {
 }
 
 # Waits up to 5 s for the program ($pid) to end; fails with the text given if
-# it does not, or if it ends with an error.
-wait_end() {
+# it does not. Its exit status is then in $status.
+wait_status() {
   for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   kill -0 "$pid" 2>/dev/null && fail "$1"
-  wait "$pid" || fail "the program ended with an error"
+  status=0
+  wait "$pid" || status=$?
   pid=""
+}
+
+# The same, and fails if the program ended with an error.
+wait_end() {
+  wait_status "$1"
+  [ "$status" = 0 ] || fail "the program ended with an error"
 }
 
 # The settings key without values: a later start with the default settings,

@@ -16,25 +16,10 @@ fi
 
 work=$2 replay=$3
 . "$(dirname "$0")/../xvfb_lib.sh"
+. "$(dirname "$0")/xvfb_editor_lib.sh"
 
-"$work/cavedraft2" >"$work/out.log" 2>&1 &
-pid=$!
-
-wid=$(find_window '^Level editor 2\.0$')
-[ -n "$wid" ] || fail "no editor window appeared"
-sleep 0.5   # the start-up redraw runs 100 ms after the window is created
-
-# Window origin and size; the client area of 578 x 335 sits under the menu bar.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-left=$X top=$((Y + HEIGHT - 335))
-menubar=$((HEIGHT - 335))
+start_editor
 log "window $wid at $X,$Y, ${WIDTH}x${HEIGHT}, menu bar $menubar pixels"
-
-# Clicks at a point of the client area.
-at() { xdotool mousemove "$((left + $1))" "$((top + $2))"; }
-clickat() { at "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.1; }
-# The centre of level cell (x, y): the picture starts at 8, 8, 8 pixels a cell.
-cell() { echo "$((8 + $1 * 8 + 4)) $((8 + $2 * 8 + 4))"; }
 
 clickat 515 27                  # the player tool
 clickat $(cell 10 10)

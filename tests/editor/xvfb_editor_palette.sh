@@ -17,6 +17,7 @@ fi
 
 work=$2 replay=$3
 . "$(dirname "$0")/../xvfb_lib.sh"
+. "$(dirname "$0")/xvfb_editor_lib.sh"
 
 # Red walls, maroon ground, a lime player at 5,5, a blue diamond at 7,5 and
 # a black row: five colours, so the file's 16 entries hold 11 repeats.
@@ -34,17 +35,7 @@ work=$2 replay=$3
 } >"$work/five.ppm"
 convert "$work/five.ppm" -type Palette -compress None "BMP3:$work/levels/level1.bmp"
 
-"$work/cavedraft2" >"$work/out.log" 2>&1 &
-pid=$!
-wid=$(find_window '^Level editor 2\.0$')
-[ -n "$wid" ] || fail "no editor window appeared"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-left=$X top=$((Y + HEIGHT - 335)) menubar=$((HEIGHT - 335)) menuline=$((Y + (HEIGHT - 335) / 2))
-at() { xdotool mousemove "$((left + $1))" "$((top + $2))"; }
-clickat() { at "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.1; }
-cell() { echo "$((8 + $1 * 8 + 4)) $((8 + $2 * 8 + 4))"; }
-menu() { xdotool mousemove "$((left + $1))" "$menuline" click 1; sleep 0.4; }
+start_editor
 
 # Levels -> Load level...; the typed name shows the level in the pane.
 menu 20

@@ -37,21 +37,10 @@ fi
 
 work=$2 replay=$3 game=$4
 . "$(dirname "$0")/../xvfb_lib.sh"
+. "$(dirname "$0")/xvfb_editor_lib.sh"
 
-"$work/cavedraft2" >"$work/out.log" 2>&1 &
-pid=$!
+start_editor
 editor=$pid
-
-wid=$(find_window '^Level editor 2\.0$')
-[ -n "$wid" ] || fail "no editor window appeared"
-sleep 0.5
-
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-left=$X top=$((Y + HEIGHT - 335))
-menubar=$((HEIGHT - 335))
-at() { xdotool mousemove "$((left + $1))" "$((top + $2))"; }
-clickat() { at "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.1; }
-cell() { echo "$((8 + $1 * 8 + 4)) $((8 + $2 * 8 + 4))"; }
 
 # The proof line's colour: green while the proof wins, red once it does not.
 proofshot() { import -window "$wid" "$work/$1.png"; }

@@ -33,7 +33,7 @@ ini="$XDG_CONFIG_HOME/korvelan/HKEY_LOCAL_MACHINE.ini"
 # starts at the screen's left edge, under the 30-pixel status bar. This area
 # holds cells (2..7, 1..6), where the moves below take place.
 room=180x180+60+60
-status=1024x30+0+0
+statusbar=1024x30+0+0
 
 new_game() { keys Return Return; sleep 0.5; }   # from "New game": internal levels
 # The player moves once per 150 ms tick: moves well apart, so none is dropped.
@@ -77,7 +77,7 @@ shot applied
 keys Return Left Up Up Up Up Up Up Up   # Skins back to New game
 new_game
 shot game_skinned
-same_region "$work/game_native.png" "$work/game_skinned.png" "$status" && fail "the status bar did not change with the skin"
+same_region "$work/game_native.png" "$work/game_skinned.png" "$statusbar" && fail "the status bar did not change with the skin"
 xdotool key F10
 wait_exit
 grep -q 'skin=sz:.*/skins/contrast.bmp$' "$ini" || fail "the settings do not hold the skin: $(cat "$ini")"
@@ -87,7 +87,7 @@ start_game
 skip_title
 new_game
 shot game_restarted
-same_region "$work/game_skinned.png" "$work/game_restarted.png" "$status" || fail "the skin is not in use after a restart"
+same_region "$work/game_skinned.png" "$work/game_restarted.png" "$statusbar" || fail "the skin is not in use after a restart"
 xdotool key F10
 wait_exit
 log "ok"

@@ -44,17 +44,6 @@ start_with() {
   [ -n "$wid" ] || fail "no game window appeared for $*"
   sleep 0.7
 }
-# Waits up to 5 s for the end; the exit status in $status.
-wait_status() {
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$1"
-  status=0
-  wait "$pid" || status=$?
-  pid=""
-}
 # The message panel's frame (the built-in skin's blue) at its top-left corner.
 message_shown() { [ "$(convert "$1" -format '%[pixel:p{300,367}]' info:)" = "srgb(0,0,255)" ]; }
 

@@ -1,0 +1,24 @@
+# Shared by the Xvfb scripts of the editor (sourced after ../xvfb_lib.sh,
+# with $work set): starting the real cavedraft2 and pointing into its window.
+
+# Starts $work/cavedraft2 and waits for its window and its start-up redraw
+# (100 ms after the window is made). Sets pid, wid, the window's X, Y, WIDTH
+# and HEIGHT, and left, top (the 578 x 335 client area under the menu bar,
+# on the screen), menubar (its height) and menuline (its middle, on the screen).
+start_editor() {
+  "$work/cavedraft2" >"$work/out.log" 2>&1 &
+  pid=$!
+  wid=$(find_window '^Level editor 2\.0$')
+  [ -n "$wid" ] || fail "no editor window appeared"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  left=$X top=$((Y + HEIGHT - 335)) menubar=$((HEIGHT - 335)) menuline=$((Y + (HEIGHT - 335) / 2))
+}
+
+# Points at, or clicks, a point of the client area.
+at() { xdotool mousemove "$((left + $1))" "$((top + $2))"; }
+clickat() { at "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.1; }
+# The centre of level cell (x, y): the picture starts at 8, 8, 8 pixels a cell.
+cell() { echo "$((8 + $1 * 8 + 4)) $((8 + $2 * 8 + 4))"; }
+# Opens the menu whose title stands X pixels from the client area's left edge.
+menu() { xdotool mousemove "$((left + $1))" "$menuline" click 1; sleep 0.4; }
