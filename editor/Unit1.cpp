@@ -20,7 +20,7 @@
 #include "toolkeys.h"
 #include "toolmarker.h"
 #include "proofchecker.h"
-#include "testplay.h"
+#include "gamelauncher.h"
 
 using namespace editorfield;
 

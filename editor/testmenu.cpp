@@ -15,7 +15,7 @@
 #include "levelname.h"
 #include "proofchecker.h"
 #include "prooftape.h"
-#include "testplay.h"
+#include "gamelauncher.h"
 
 namespace {
 

@@ -65,7 +65,7 @@ void MenuScreen::showMessage(const TextPair& message)
 // The result of opening the page is not looked at.
 void MenuScreen::commandWebPage(const char* englishPath, const char* russianPath)
 {
-    const QString address = QString::fromLatin1(kWebSite) +
+    const QString address = QString::fromLatin1(website::address) +
                             QString::fromLatin1(host_.english() == 1 ? englishPath : russianPath);
     QDesktopServices::openUrl(QUrl(address));
 }

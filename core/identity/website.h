@@ -1,8 +1,8 @@
 #pragma once
 
-// The About box's settings, in one place: the project's web site (scheme and
-// host; its pages are opened below it, the same site as the game's), the
-// developer's e-mail address and name in both alphabets.
+// The project's web site (scheme and host; the levels and skins pages are
+// opened below it), the developer's e-mail address and name in both
+// alphabets: one setting for the game and the editor alike.
 namespace website {
 
 inline constexpr const char* address = "https://korvelan.example";

@@ -1,4 +1,4 @@
-#include "testplay.h"
+#include "gamelauncher.h"
 
 #include <QFileInfo>
 #include <QProcess>
