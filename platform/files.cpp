@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "atomicwrite.h"
+#include "boundedread.h"
 
 namespace files {
 
@@ -37,44 +39,19 @@ QStringList listFolder(const QString& folder, const QString& mask)
     return names;
 }
 
-std::optional<QByteArray> readFile(const QString& path)
+std::optional<QByteArray> readFile(const QString& path, std::size_t maxSize)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    const FileRead read = readBoundedFile(QFile::encodeName(path).toStdString(), maxSize);
+    if (!read.ok())
         return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
-}
-
-std::optional<QByteArray> readFile(const QString& path, qint64 maxSize)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxSize)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // One byte more than allowed tells a file that grew since it was looked at.
-    QByteArray content = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError || content.size() > maxSize)
-        return std::nullopt;
-    return content;
+    return QByteArray::fromStdString(read.bytes);
 }
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A content smaller than the file's buffer reaches the disk only on the
-    // flush, and commit() would not report its failure: flush first.
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(QFile::encodeName(path).toStdString(),
+                               std::string_view(content.constData(), std::size_t(content.size())))
+        .ok();
 }
 
 }  // namespace files

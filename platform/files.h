@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <QByteArray>
@@ -25,16 +26,15 @@ bool deleteFile(const QString& path);
 // links to them are left out.
 QStringList listFolder(const QString& folder, const QString& mask);
 
-// The whole content; nothing when the file cannot be read.
-std::optional<QByteArray> readFile(const QString& path);
-
 // The whole content of a regular file (or a link to one) of at most maxSize
-// bytes; nothing for anything else, refused before it is read, so a device
-// that never ends or a huge file costs neither time nor memory.
-std::optional<QByteArray> readFile(const QString& path, qint64 maxSize);
+// bytes (the limits of filelimits.h); nothing for anything else, refused
+// before it is read, so a pipe, a device that never ends or a huge file
+// costs neither time nor memory. The bounded reader of boundedread.h.
+std::optional<QByteArray> readFile(const QString& path, std::size_t maxSize);
 
 // Replaces the whole content. The new file takes the old one's place only
-// once it is completely written, so a failed write leaves the old file whole.
+// once it is completely written and on the disk, so a failed write leaves
+// the old file whole. The atomic writer of atomicwrite.h.
 bool writeFile(const QString& path, const QByteArray& content);
 
 }  // namespace files

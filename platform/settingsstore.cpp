@@ -1,10 +1,19 @@
 #include "settingsstore.h"
 
-#include <algorithm>
-#include <optional>
+#include <unistd.h>
 
-#include <QSettings>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <variant>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include "atomicwrite.h"
+#include "settingsfile.h"
 
 namespace {
 
@@ -36,22 +45,6 @@ std::optional<QString> findName(const QStringList& names, const QString& name)
     return std::nullopt;
 }
 
-QStringList childGroups(QSettings& settings, const QString& group)
-{
-    settings.beginGroup(group);
-    QStringList groups = settings.childGroups();
-    settings.endGroup();
-    return groups;
-}
-
-QStringList childKeys(QSettings& settings, const QString& group)
-{
-    settings.beginGroup(group);
-    QStringList keys = settings.childKeys();
-    settings.endGroup();
-    return keys;
-}
-
 }  // namespace
 
 QString SettingsStore::defaultFile()
@@ -60,9 +53,13 @@ QString SettingsStore::defaultFile()
            + QStringLiteral("/korvelan/HKEY_LOCAL_MACHINE.ini");
 }
 
-SettingsStore::SettingsStore(const QString& iniFile)
-    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile)
 {
+    auto read = settingsfile::read(file_);
+    if (auto* tree = std::get_if<SettingsTree>(&read))
+        tree_ = std::move(*tree);
+    else
+        refusal_ = std::get<settingsfile::Refusal>(read).reason;
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -79,7 +76,7 @@ std::optional<QStringList> SettingsStore::resolve(const QString& path) const
             return std::nullopt;
         std::optional<QString> stored;
         if (existing)
-            stored = findName(childGroups(*settings_, joinGroup(names)), name);
+            stored = findName(tree_.childGroups(joinGroup(names)), name);
         existing = stored.has_value();
         names.append(stored.value_or(name));
     }
@@ -93,7 +90,7 @@ bool SettingsStore::keyExists(const QString& path) const
         return false;
     QStringList parent;
     for (const QString& name : *names) {
-        if (!childGroups(*settings_, joinGroup(parent)).contains(name))
+        if (!tree_.childGroups(joinGroup(parent)).contains(name))
             return false;
         parent.append(name);
     }
@@ -106,12 +103,12 @@ bool SettingsStore::openKey(const QString& path, bool create)
     if (!names)
         return false;
     if (!keyExists(QLatin1Char('\\') + names->join(QLatin1Char('\\')))) {
-        if (!create || !settings_->isWritable())
+        if (!create || !writable())
             return false;
         // Like the registry, creating a key creates its missing parents.
         for (qsizetype depth = 1; depth <= names->size(); ++depth)
-            settings_->setValue(child(joinGroup(names->first(depth)), keyMarker), true);
-    } else if (!settings_->isWritable()) {
+            setValue(child(joinGroup(names->first(depth)), keyMarker), true);
+    } else if (!writable()) {
         return false;
     }
     current_ = *names;
@@ -133,7 +130,7 @@ bool SettingsStore::openKeyForReading(const QString& path)
 
 QString SettingsStore::existingValueName(const QString& name) const
 {
-    return findName(childKeys(*settings_, joinGroup(current_)), name).value_or(name);
+    return findName(tree_.childKeys(joinGroup(current_)), name).value_or(name);
 }
 
 void SettingsStore::writeRaw(const QString& name, const QString& text)
@@ -141,15 +138,14 @@ void SettingsStore::writeRaw(const QString& name, const QString& text)
     if (!open_ || readOnly_ || !storableName(name) || isMarker(name))
         return;
     const QString key = child(joinGroup(current_), existingValueName(name));
-    settings_->setValue(key, text);
-    written_.emplace_back(key, text);
+    setValue(key, text);
 }
 
 std::optional<QString> SettingsStore::rawValue(const QString& name) const
 {
     if (!open_ || !storableName(name) || isMarker(name))
         return std::nullopt;
-    const QVariant value = settings_->value(child(joinGroup(current_), existingValueName(name)));
+    const QVariant value = tree_.value(child(joinGroup(current_), existingValueName(name)));
     // A hand-edited line with commas reads as a list; that is no value of ours.
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
@@ -198,7 +194,7 @@ std::optional<QString> SettingsStore::readString(const QString& name) const
 
 void SettingsStore::deleteTree(const QString& group)
 {
-    const QStringList subkeys = childGroups(*settings_, group);
+    const QStringList subkeys = tree_.childGroups(group);
     for (qsizetype i = subkeys.size() - 1; i >= 0; --i)
         // A hand-edited file can hold an empty name (a doubled backslash);
         // it names the key itself again, so following it never ends.
@@ -206,16 +202,16 @@ void SettingsStore::deleteTree(const QString& group)
             deleteTree(child(group, subkeys[i]));
     // Value by value: remove(group) would also take a sibling value that
     // happens to share the key's name.
-    for (const QString& value : childKeys(*settings_, group))
-        settings_->remove(child(group, value));
+    for (const QString& value : tree_.childKeys(group))
+        remove(child(group, value));
     // Entries under such names cannot be reached one by one; the whole
     // group goes, and the sibling value is put back.
-    if (!childGroups(*settings_, group).isEmpty()) {
+    if (!tree_.childGroups(group).isEmpty()) {
         const std::optional<QVariant> sibling =
-            settings_->contains(group) ? std::optional(settings_->value(group)) : std::nullopt;
-        settings_->remove(group);
+            tree_.contains(group) ? std::optional(tree_.value(group)) : std::nullopt;
+        remove(group);
         if (sibling)
-            settings_->setValue(group, *sibling);
+            setValue(group, *sibling);
     }
 }
 
@@ -223,7 +219,7 @@ bool SettingsStore::deleteKey(const QString& path)
 {
     const std::optional<QStringList> names = resolve(path);
     // The root itself cannot be deleted.
-    if (!names || names->isEmpty() || !settings_->isWritable())
+    if (!names || names->isEmpty() || !writable())
         return false;
     const QString absolute = QLatin1Char('\\') + names->join(QLatin1Char('\\'));
     if (!keyExists(absolute))
@@ -233,32 +229,82 @@ bool SettingsStore::deleteKey(const QString& path)
         open_ = false;
         current_.clear();
     }
-    const QString file = settings_->fileName();
-    return synced([&] { return !SettingsStore(file).keyExists(absolute); }) && !keyExists(absolute);
+    return writeFile() && !keyExists(absolute);
 }
 
 bool SettingsStore::closeKey()
 {
     open_ = false;
     current_.clear();
-    const auto written = std::exchange(written_, {});
-    return synced([&] {
-        const QSettings file(settings_->fileName(), QSettings::IniFormat);
-        return std::all_of(written.begin(), written.end(),
-                           [&](const auto& value) { return file.value(value.first) == value.second; });
-    });
+    return writeFile();
 }
 
-bool SettingsStore::synced(const std::function<bool()>& fileHolds)
+void SettingsStore::setValue(const QString& key, const QVariant& value)
 {
-    settings_->sync();
-    switch (settings_->status()) {
-    case QSettings::NoError:
-        return true;
-    case QSettings::FormatError:
-        // A write that worked has replaced the unreadable line.
-        return QSettings(settings_->fileName(), QSettings::IniFormat).status() == QSettings::NoError && fileHolds();
-    default:
+    tree_.setValue(key, value);
+    changes_.push_back({key, value});
+}
+
+void SettingsStore::remove(const QString& key)
+{
+    tree_.remove(key);
+    changes_.push_back({key, std::nullopt});
+}
+
+// As QSettings judged it: the folder can be made and written into, and a
+// file already there may be written (a read-only or immutable file is left
+// alone, although a rename could replace it). Says why not in writeError_.
+bool SettingsStore::writable()
+{
+    if (refusal_) {
+        writeError_ = *refusal_;
         return false;
     }
+    const QFileInfo info(file_);
+    const QString folder = info.absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(folder) || ::access(QFile::encodeName(folder).constData(), W_OK) != 0
+        || (info.exists() && ::access(QFile::encodeName(file_).constData(), W_OK) != 0)) {
+        writeError_ = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EACCES));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::writeFile()
+{
+    writeError_.clear();
+    if (refusal_) {
+        writeError_ = *refusal_;
+        return false;
+    }
+    // Another program may have changed the file since it was read (the
+    // uninstaller deleting the key); this store's changes go over that.
+    auto now = settingsfile::read(file_);
+    if (auto* refused = std::get_if<settingsfile::Refusal>(&now)) {
+        writeError_ = refused->reason;
+        return false;
+    }
+    SettingsTree merged = std::move(std::get<SettingsTree>(now));
+    if (changes_.empty()) {
+        // Nothing to write; the file as it now lies is what counts.
+        tree_ = std::move(merged);
+        return true;
+    }
+    for (const Change& change : changes_) {
+        if (change.value)
+            merged.setValue(change.key, *change.value);
+        else
+            merged.remove(change.key);
+    }
+    const QByteArray text = settingsfile::text(merged);
+    const FileWrite written = writeFileAtomically(QFile::encodeName(file_).toStdString(),
+                                                  std::string_view(text.constData(), std::size_t(text.size())));
+    if (!written.ok()) {
+        writeError_ = QString::fromStdString(written.reason());
+        return false;
+    }
+    tree_ = std::move(merged);
+    changes_.clear();
+    return true;
 }

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
-class QSettings;
+#include "settingstree.h"
 
 // The settings tree under HKEY_LOCAL_MACHINE, kept in one INI file.
 //
@@ -25,6 +23,13 @@ class QSettings;
 // "dword:0000002a" for a 32-bit integer, "sz:text" for a string. A read asks
 // for one type and gets nothing back for a missing value, a value of another
 // type or an unreadable one, so callers can fall back to a default.
+//
+// The file is read once, when the store is made, and written whole by the
+// atomic writer: a failed write leaves the old file exactly as it was. A
+// write takes in what other programs changed in the file meanwhile and puts
+// this store's changes over it. A file that is there but is no settings
+// file (a pipe, a device, larger than filelimits::settings, not text,
+// unreadable) is refused: the store then holds nothing and never writes it.
 class SettingsStore {
 public:
     // korvelan/HKEY_LOCAL_MACHINE.ini under the user's configuration folder.
@@ -65,15 +70,30 @@ public:
     virtual bool deleteKey(const QString& path);
 
     // Closes the open key and writes everything to the file; true when the
-    // file holds all that was written (a line of the file that could not be
-    // read does not make a write that worked fail).
+    // new file is in place (a line of the old file that could not be read
+    // does not make a write that worked fail).
     bool closeKey();
 
+    QString fileName() const { return file_; }
+    // Why the file found at the start is not used, when it is refused.
+    std::optional<QString> refusal() const { return refusal_; }
+    // The system's reason the last write failed ("No space left on device").
+    QString writeError() const { return writeError_; }
+
 private:
-    // Writes the file. True when that worked, or, after the file was found
-    // with an unreadable line (an error QSettings keeps for good), when the
-    // file as it now lies is readable and `fileHolds` finds the changes in it.
-    bool synced(const std::function<bool()>& fileHolds);
+    // One change since the last write: a value set, or a key removed with
+    // everything below it.
+    struct Change {
+        QString key;
+        std::optional<QVariant> value;  // nothing for a removal
+    };
+
+    bool writable();
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Writes the file: the file as it now lies with this store's changes
+    // over it. True when the new file is in place.
+    bool writeFile();
 
     std::optional<QStringList> resolve(const QString& path) const;
     QString existingValueName(const QString& name) const;
@@ -81,9 +101,12 @@ private:
     void writeRaw(const QString& name, const QString& text);
     void deleteTree(const QString& group);
 
-    std::unique_ptr<QSettings> settings_;
+    QString file_;
+    SettingsTree tree_;
+    std::vector<Change> changes_;  // since the last write
+    std::optional<QString> refusal_;
+    QString writeError_;
     bool open_ = false;
     bool readOnly_ = false;
     QStringList current_;  // the open key's names as stored; empty is the root
-    std::vector<std::pair<QString, QString>> written_;  // since the last closeKey, in QSettings' names
 };

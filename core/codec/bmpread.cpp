@@ -7,13 +7,13 @@
 
 #include "bmpcodec.h"
 #include "bmpformat.h"
+#include "boundedread.h"
+#include "filelimits.h"
 
 namespace {
 using namespace bmp;
 
 constexpr std::size_t fileHeaderSize = 14;
-// Far above the largest picture the reader accepts (maxPixels at 32 bits).
-constexpr std::size_t maxFileSize = std::size_t(512) << 20;
 constexpr std::uint32_t csSrgb = 0x73524742;          // 'sRGB'
 constexpr std::uint32_t csProfileLinked = 0x4C494E4B; // 'LINK'
 constexpr std::uint32_t csProfileEmbedded = 0x4D424544; // 'MBED'
@@ -287,24 +287,7 @@ BmpResult readBmp(const std::uint8_t* data, std::size_t size) {
 }
 
 BmpResult readBmpFile(const std::string& path) {
-    // stdio rather than streams: reading a folder or a failing disk must give
-    // an error, not an exception.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return fail("cannot open the file");
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    std::size_t got;
-    bool tooLarge = false;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (bytes.size() > maxFileSize) {
-            tooLarge = true;
-            break;
-        }
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return fail("cannot read the file");
-    if (tooLarge) return fail("file too large");
-    return readBmp(bytes.data(), bytes.size());
+    const FileRead read = readBoundedFile(path, filelimits::picture);
+    if (!read.ok()) return fail("cannot read the file: " + read.reason());
+    return readBmp(reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size());
 }

@@ -96,19 +96,19 @@ TEST_F(FilesTest, ReadFileGivesTheWholeContentOrNothing)
     makeFile(QStringLiteral("game.hvk"), content);
     makeFile(QStringLiteral("empty.hvk"), QByteArray());
     makeFolder(QStringLiteral("folder.hvk"));
-    EXPECT_EQ(files::readFile(path(QStringLiteral("game.hvk"))), content);
-    EXPECT_EQ(files::readFile(path(QStringLiteral("empty.hvk"))), QByteArray());
-    EXPECT_EQ(files::readFile(path(QStringLiteral("missing.hvk"))), std::nullopt);
-    EXPECT_EQ(files::readFile(path(QStringLiteral("folder.hvk"))), std::nullopt);
+    EXPECT_EQ(files::readFile(path(QStringLiteral("game.hvk")), 100), content);
+    EXPECT_EQ(files::readFile(path(QStringLiteral("empty.hvk")), 100), QByteArray());
+    EXPECT_EQ(files::readFile(path(QStringLiteral("missing.hvk")), 100), std::nullopt);
+    EXPECT_EQ(files::readFile(path(QStringLiteral("folder.hvk")), 100), std::nullopt);
 }
 
 // Only regular files, links to them included, are listed and read under a
 // size limit; a device behind a link never ends, a pipe may never answer.
 TEST_F(FilesTest, OnlyRegularFilesAreListedAndReadUnderALimit)
 {
-    constexpr qint64 limit = 100;
-    makeFile(QStringLiteral("small.hvk"), QByteArray(limit, 'x'));
-    makeFile(QStringLiteral("large.hvk"), QByteArray(limit + 1, 'x'));
+    constexpr std::size_t limit = 100;
+    makeFile(QStringLiteral("small.hvk"), QByteArray(qsizetype(limit), 'x'));
+    makeFile(QStringLiteral("large.hvk"), QByteArray(qsizetype(limit) + 1, 'x'));
     ASSERT_TRUE(QFile::link(path(QStringLiteral("small.hvk")), path(QStringLiteral("link.hvk"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.hvk"))));
     ASSERT_TRUE(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling.hvk"))));
@@ -130,7 +130,7 @@ TEST_F(FilesTest, OnlyRegularFilesAreListedAndReadUnderALimit)
         const std::optional<QByteArray> content = files::readFile(path(QString::fromLatin1(c.name)), limit);
         EXPECT_EQ(content.has_value(), c.read);
         if (content) {
-            EXPECT_EQ(content->size(), limit);
+            EXPECT_EQ(std::size_t(content->size()), limit);
         }
     }
 }

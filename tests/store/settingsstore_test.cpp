@@ -92,6 +92,9 @@ TEST_F(SettingsStoreTest, ValuesReadBackAsWrittenAfterAReopen)
         text("at", QStringLiteral("@Variant(1)")),
         text("lookslikeinteger", QStringLiteral("dword:00000001")),
         text("newline", QStringLiteral("one\ntwo")),
+        text("controls", QStringLiteral("tab\there \x01" "a \x7f" "F end")),
+        text("beyondbmp", QStringLiteral("skin \U0001F3AE.bmp")),
+        text("percent", QStringLiteral("100% [General] %U0041")),
     };
     {
         SettingsStore store(iniFile());
@@ -309,8 +312,9 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenOpensAndDeletesNothing)
     EXPECT_FALSE(store.deleteKey(gameKey));
 }
 
-// A line the reader could not take (a hand-edit slip, garbage) is no failure
-// of the write that follows; only a write that did not reach the file is.
+// A line the reader could not take (a hand-edit slip) is no failure of the
+// write that follows; only a write that did not reach the file is. (A file
+// that is not text at all is refused unread: settingsfile_test.cpp.)
 TEST_F(SettingsStoreTest, OnlyAWriteThatFailedIsReported)
 {
     struct Case {
@@ -321,7 +325,6 @@ TEST_F(SettingsStoreTest, OnlyAWriteThatFailedIsReported)
         {"no file", QByteArray()},
         {"a good file", "[software]\n.key=true\n"},
         {"a line without =", "[software]\n.key=true\nslip\n"},
-        {"garbage", QByteArray("\x7f\x00\x01[[=\xff\n\x02", 10)},
     };
     for (const Case& c : cases) {
         for (const bool writable : {true, false}) {
