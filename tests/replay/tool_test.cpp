@@ -156,9 +156,15 @@ TEST_F(Tool, HelpAndVersionAnswerOnStandardOutput) {
         std::string outPart;
     } cases[] = {
         {"--help", 0, "usage: tarnholt-replay [--trace]"},
+        {"-h", 0, "usage: tarnholt-replay [--trace]"},
         {"--version", 0, "tarnholt-replay 7.0\n"},
-        {"--help --version", 2, ""},
-        {"--trace --help", 2, ""},
+        // Anywhere on the line, the first one given answers.
+        {"--help --version", 0, "usage: tarnholt-replay [--trace]"},
+        {"--version -h", 0, "tarnholt-replay 7.0\n"},
+        {"--trace --help", 0, "usage: tarnholt-replay [--trace]"},
+        {"missing.bmp missing.tape -h", 0, "usage: tarnholt-replay [--trace]"},
+        {"--check missing --version", 0, "tarnholt-replay 7.0\n"},
+        {"-x", 2, ""},
     };
     for (const Case& c : cases) {
         const ToolResult r = run(c.args);
