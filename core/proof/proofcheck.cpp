@@ -12,6 +12,10 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string ticksWords(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " tick" : " ticks"); }
+}  // namespace
+
 ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::string& tapeText, std::uint64_t tickBound,
                      const std::function<bool()>& stop) {
     ProofCheck check;
@@ -35,7 +39,7 @@ ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::strin
                                      check.counts, [&] { return ++asked > tickBound || (stop && stop()); });
     check.ticks = r.ticks;
     if (r.won) check.state = ProofCheck::State::wins;
-    else if (r.stopped && asked > tickBound) check.problem = "no win within " + std::to_string(tickBound) + " ticks";
+    else if (r.stopped && asked > tickBound) check.problem = "no win within " + ticksWords(tickBound);
     return check;
 }
 
@@ -70,7 +74,7 @@ ProofCheck checkProof(const std::string& levelPath, const std::string& tapePath)
 std::string describeProof(const ProofCheck& check) {
     switch (check.state) {
     case ProofCheck::State::noTape: return "no tape";
-    case ProofCheck::State::wins: return "wins in " + std::to_string(check.ticks) + (check.ticks == 1 ? " tick" : " ticks");
+    case ProofCheck::State::wins: return "wins in " + ticksWords(check.ticks);
     case ProofCheck::State::doesNotWin: break;
     }
     return check.problem.empty() ? "does not win" : "does not win (" + check.problem + ")";
