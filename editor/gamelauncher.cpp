@@ -7,6 +7,7 @@
 #include "files.h"
 #include "levelfiles.h"
 #include "prooftape.h"
+#include "tapelimits.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void TestPlay::finished(int exitCode, bool crashed)
     }
     if (outcome.won)
         if (const std::optional<QByteArray> tape = files::readFile(recordPath_))
-            if (std::size_t(tape->size()) <= prooftape::largestTape) outcome.tape = tape->toStdString();
+            if (std::size_t(tape->size()) <= tapeByteLimit) outcome.tape = tape->toStdString();
     dir_.reset();   // the copy and the tapes are read: they go
     if (Done done = std::exchange(done_, {})) done(outcome);
 }

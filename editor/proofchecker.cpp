@@ -2,76 +2,18 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "prooftape.h"
-#include "recordinghost.h"
-#include "runner.h"
-#include "tape.h"
-#include "world.h"
-
-namespace {
-
-// The screen the replay tool plays on; the camera does not touch the rules.
-constexpr int screenWidth = 1024;
-constexpr int screenHeight = 768;
-
-}  // namespace
-
-std::optional<std::string> readTapeFile(const std::string& path)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > prooftape::largestTape) return std::string();   // present, but no proof
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-ReplayResult playProof(const Bitmap& level, std::uint32_t levelNumber, const std::string& tape,
-                       const std::function<bool()>& stop)
-{
-    auto parsed = parseTape(tape);
-    if (!std::holds_alternative<std::vector<TapeLine>>(parsed)) return {};
-    RecordingHost host;
-    host.loadFile = [&level, levelNumber](std::uint32_t k) {
-        return k == levelNumber ? std::optional<Bitmap>(level) : std::nullopt;
-    };
-    World world(host, screenWidth, screenHeight);
-    world.internallevels = 0;
-    return runReplay(world, host, levelNumber, std::get<std::vector<TapeLine>>(parsed), false,
-                     [](const std::string&) {}, prooftape::carriedOver(tape), stop);
-}
-
-bool outdoesKept(const Bitmap& level, std::uint32_t levelNumber, const std::optional<std::string>& kept,
-                 const std::string& fresh)
-{
-    const ReplayResult run = playProof(level, levelNumber, fresh);
-    if (!run.won || !kept) return run.won;
-    std::uint64_t ticks = 0;
-    const ReplayResult old = playProof(level, levelNumber, *kept, [&] { return ++ticks > run.ticks; });
-    return prooftape::replaces(old, run);
-}
+#include "proofcheck.h"
 
 ProofVerdict judgeProof(const ProofRequest& request, const std::function<bool()>& stop)
 {
-    ProofVerdict verdict;
-    auto consider = [&](const std::string& tape, bool pending) {
-        // A tape is there: the proof wins or no longer does.
-        if (verdict.state == ProofVerdict::State::none) verdict.state = ProofVerdict::State::noLongerWins;
-        const ReplayResult r = playProof(request.level, request.levelNumber, tape, stop);
-        if (!r.won) return;
-        if (verdict.state == ProofVerdict::State::wins && verdict.ticks <= r.ticks) return;
-        verdict = {ProofVerdict::State::wins, r.ticks, pending};
-    };
-    if (!request.tapePath.empty())
-        if (const std::optional<std::string> kept = readTapeFile(request.tapePath)) consider(*kept, false);
-    if (request.pending) consider(*request.pending, true);
-    return verdict;
+    const BestProof best = bestProof(request.level, request.levelNumber, request.tapePath, request.pending, stop);
+    switch (best.check.state) {
+    case ProofCheck::State::noTape: return {};
+    case ProofCheck::State::wins: return {ProofVerdict::State::wins, best.check.ticks, best.pending};
+    case ProofCheck::State::doesNotWin: break;
+    }
+    return {ProofVerdict::State::noLongerWins, 0, false};
 }
 
 ProofChecker::ProofChecker(QObject* owner, std::function<void(const ProofVerdict&)> report)

@@ -14,13 +14,6 @@
 #include "proofverdict.h"
 
 class QObject;
-struct ReplayResult;
-
-// Plays a tape on a level picture exactly as tarnholt-replay plays the level
-// file numbered `levelNumber` with the counts the tape names. A tape that
-// cannot be parsed does not win. `stop` as for runReplay.
-ReplayResult playProof(const Bitmap& level, std::uint32_t levelNumber, const std::string& tape,
-                       const std::function<bool()>& stop = {});
 
 // The level as it stands and the tapes that may prove it: the one kept
 // beside its file and one won since but not yet kept.
@@ -31,18 +24,8 @@ struct ProofRequest {
     std::optional<std::string> pending;  // a won run not yet kept
 };
 
-// The text of a tape file; nothing when there is no such file, an empty
-// text (which proves nothing) when it is larger than any recorded run.
-std::optional<std::string> readTapeFile(const std::string& path);
-
-// The keep-the-shorter rule on the level: does the fresh run win it, and in
-// fewer ticks than the kept tape (when there is one and it still wins)? The
-// fresh run was recorded in play, so its length is that of a game; the kept
-// tape is only played as long as the fresh one takes.
-bool outdoesKept(const Bitmap& level, std::uint32_t levelNumber, const std::optional<std::string>& kept,
-                 const std::string& fresh);
-
-// Judges a request on the calling thread; the tape file is read here.
+// Judges a request on the calling thread with the core's judge (the tape
+// file is read there, within the tape limits): the proof line's verdict.
 ProofVerdict judgeProof(const ProofRequest& request, const std::function<bool()>& stop = {});
 
 // Judges the proof on a thread of its own, so that the window never waits

@@ -1,10 +1,16 @@
 #include "prooftape.h"
 
+#include <QFile>
 #include <QFileInfo>
 
-#include "replaycommand.h"
+#include "proofcommand.h"
+#include "tapefile.h"
 
 namespace prooftape {
+
+namespace {
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+}  // namespace
 
 QString besideLevel(const QString& levelPath)
 {
@@ -14,18 +20,17 @@ QString besideLevel(const QString& levelPath)
 
 CarriedOver carriedOver(const std::string& tape) { return countsOfTape(tape); }
 
-std::string withCommand(const std::string& tape, const std::string& levelPath, const std::string& tapePath)
+std::string withCommand(const std::string& tape, const QString& levelPath, const QString& tapePath,
+                        const QString& gameFolder)
 {
-    ReplayCommand command;
-    command.level = levelPath;
-    command.counts = countsOfTape(tape);
-    command.tape = tapePath;
-    return withReplayCommand(tape, command);
+    return withReplayCommand(tape, proofCommand(local(levelPath), local(tapePath), countsOfTape(tape), local(gameFolder)));
 }
 
-bool replaces(const ReplayResult& kept, const ReplayResult& fresh)
+std::optional<std::string> readTape(const QString& path)
 {
-    return fresh.won && (!kept.won || fresh.ticks < kept.ticks);
+    TapeFile file = readTapeFile(local(path));
+    if (file.state == TapeFile::State::missing || file.state == TapeFile::State::notAFile) return std::nullopt;
+    return std::move(file.text);
 }
 
 }  // namespace prooftape

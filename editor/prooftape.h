@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "runner.h"
 
 // The proof of a level: a tape of the replay tool's format that wins it,
 // kept beside the level file. The first line of a recorded tape is a comment
-// holding the tarnholt-replay command that plays it.
+// holding the tarnholt-replay command that plays it. What a tape proves, the
+// keep rule and the writing are the core's (proofcheck.h, keepproof.h); these
+// are the editor's paths to them.
 namespace prooftape {
 
 // The tape beside a level file: the same name with ".tape" for its extension.
@@ -18,16 +21,14 @@ QString besideLevel(const QString& levelPath);
 CarriedOver carriedOver(const std::string& tape);
 
 // The tape with the comment of its first line replaced by the command that
-// plays it on levelPath from tapePath (with the counts it names); the line's
-// keys stay, and no line is added, which would be one more tick.
-std::string withCommand(const std::string& tape, const std::string& levelPath, const std::string& tapePath);
+// plays it on levelPath from tapePath (with the counts it names), both named
+// as from the game's folder, where the command replays it; the line's keys
+// stay, and no line is added, which would be one more tick.
+std::string withCommand(const std::string& tape, const QString& levelPath, const QString& tapePath,
+                        const QString& gameFolder);
 
-// The keep-the-shorter rule: a fresh winning run replaces the kept tape only
-// when the kept one no longer wins or the fresh one wins in fewer ticks. A
-// fresh run that does not win replaces nothing.
-bool replaces(const ReplayResult& kept, const ReplayResult& fresh);
-
-// Tapes above this size are not read: no run the game records comes near it.
-inline constexpr std::size_t largestTape = 16u << 20;
+// The tape file's text, read within the tape limits; nothing when there is
+// no such file, an empty text (which proves nothing) when it cannot be read.
+std::optional<std::string> readTape(const QString& path);
 
 }  // namespace prooftape

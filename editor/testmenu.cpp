@@ -12,6 +12,7 @@
 
 #include "editortexts.h"
 #include "files.h"
+#include "keepproof.h"
 #include "levelname.h"
 #include "proofchecker.h"
 #include "prooftape.h"
@@ -27,8 +28,6 @@ bool samePicture(const Bitmap& a, const Bitmap& b)
             if (a.pixel(x, y) != b.pixel(x, y)) return false;
     return true;
 }
-
-std::optional<std::string> readTape(const QString& path) { return readTapeFile(QFile::encodeName(path).toStdString()); }
 
 }  // namespace
 
@@ -141,28 +140,29 @@ void TForm1::levelSaved()
     checkProof();
 }
 
-// Writes a won run beside the level file when it outdoes the tape kept there.
-// False only when the write failed (said so; the run stays pending).
+// Writes a won run beside the level file when the keep rule lets it replace
+// the tape kept there. False only when the write failed or was refused (said
+// so; the run stays pending).
 bool TForm1::keepProof(const std::string& tape)
 {
     const QString tapePath = prooftape::besideLevel(current_level);
-    if (!outdoes(readTape(tapePath), tape)) return true;
-    const std::string text = prooftape::withCommand(tape, QDir::toNativeSeparators(current_level).toStdString(),
-                                                    QDir::toNativeSeparators(tapePath).toStdString());
-    if (files::writeFile(tapePath, QByteArray::fromStdString(text))) return true;
+    const std::string text = prooftape::withCommand(tape, current_level, tapePath, D_);
+    const KeepResult kept = ::keepProof(level_source, QFile::encodeName(current_level).toStdString(),
+                                        QFile::encodeName(tapePath).toStdString(), text);
+    if (kept.outcome != KeepResult::Outcome::failed) return true;
     dialogs_->message(this, editortext::cannotKeepProof.pick(english) + tapePath + QLatin1Char('\''));
     return false;
 }
 
 bool TForm1::outdoes(const std::optional<std::string>& kept, const std::string& fresh) const
 {
-    return outdoesKept(level_source, levelNumber(), kept, fresh);
+    return freshReplaces(level_source, levelNumber(), kept, fresh);
 }
 
 std::optional<std::string> TForm1::keptProof() const
 {
     if (current_level.isEmpty()) return std::nullopt;
-    return readTape(prooftape::besideLevel(current_level));
+    return prooftape::readTape(prooftape::besideLevel(current_level));
 }
 
 void TForm1::checkProof()

@@ -8,10 +8,11 @@
 #include "Unit1.h"
 #include "bmpcodec.h"
 #include "playoptions.h"
-#include "proofcheck.h"
 #include "replaycommand.h"
 #include "settingsstore.h"
 #include "tape.h"
+#include "tapefile.h"
+#include "tapewrite.h"
 
 namespace {
 int badArguments(const std::string& why)
@@ -25,7 +26,7 @@ int badArguments(const std::string& why)
 struct TestPlaySetup {
     PlayOptions options;
     std::optional<Bitmap> level;
-    std::vector<TapeLine> tape;
+    Tape tape;
     CarriedOver counts;
 };
 
@@ -44,15 +45,22 @@ std::variant<TestPlaySetup, int> prepareTestPlay(const std::vector<std::string>&
             return badArguments(options.level + ": " + read.error);
         setup.level = std::move(read.bitmap);
     }
+    if (options.mode == PlayOptions::Mode::play && !options.tape.empty()) {
+        // --record names a tape file: never the level or anything else there.
+        if (const std::string problem = tapeTargetProblem(options.tape); !problem.empty())
+            return badArguments("--record " + options.tape + ": " + problem);
+    }
     if (options.mode == PlayOptions::Mode::watch) {
-        std::string text;
-        if (!readWholeFile(options.tape, text))
-            return badArguments(options.tape + ": cannot be read");
-        auto lines = parseTape(text);
+        // Within the tape limits, refused at once beyond them.
+        const TapeFile file = readTapeFile(options.tape);
+        if (file.state != TapeFile::State::read)
+            return badArguments(options.tape + ": " + file.problem());
+        auto lines = parseTape(file.text);
         if (const auto* err = std::get_if<TapeError>(&lines))
-            return badArguments(options.tape + ":" + std::to_string(err->line) + ": " + err->message);
-        setup.tape = std::move(std::get<std::vector<TapeLine>>(lines));
-        setup.counts = countsOfTape(text);   // as recorded, unless given
+            return badArguments(options.tape + (err->beyondLimit() ? "" : ":" + std::to_string(err->line)) + ": " +
+                                err->message);
+        setup.tape = std::move(std::get<Tape>(lines));
+        setup.counts = countsOfTape(file.text);   // as recorded, unless given
     }
     if (options.lives)
         setup.counts.lives = *options.lives;

@@ -116,7 +116,7 @@ public:
 
     // Test play of one level file, or a tape watched on it, instead of the
     // title and the menus (testplay/formtaping.cpp).
-    void startTestPlay(const PlayOptions& options, Bitmap level, std::vector<TapeLine> tape, CarriedOver counts);
+    void startTestPlay(const PlayOptions& options, Bitmap level, Tape tape, CarriedOver counts);
     // The program's exit status: test play's outcome, else 0.
     int exitStatus() const;
 

@@ -1,93 +1,94 @@
 #include "proofcheck.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "bmpcodec.h"
 #include "levelname.h"
 #include "recordinghost.h"
 #include "replaycommand.h"
-#include "runner.h"
+#include "replayscreen.h"
+#include "tapefile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int replayScreenWidth = 1024;  // the replay tool's screen
-constexpr int replayScreenHeight = 768;
+std::string ticksWords(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " tick" : " ticks"); }
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return false;
-    text = s.str();
-    return true;
-}
-
-ProofCheck checkTape(const Bitmap& level, const std::string& levelPath, const std::string& tapeText,
-                     std::uint64_t tickLimit) {
+ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::string& tapeText, std::uint64_t tickBound,
+                     const std::function<bool()>& stop) {
     ProofCheck check;
     check.state = ProofCheck::State::doesNotWin;
-    auto parsed = parseTape(tapeText);
+    check.counts = countsOfTape(tapeText);
+    const auto parsed = parseTape(tapeText);
     if (const auto* err = std::get_if<TapeError>(&parsed)) {
-        check.problem = "line " + std::to_string(err->line) + ": " + err->message;
+        check.problem = err->beyondLimit() ? err->message : "line " + std::to_string(err->line) + ": " + err->message;
         return check;
     }
-    const fs::path path(levelPath);
-    const std::uint32_t n = levelNumberOfFileName(path.filename().string());
-    fs::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-
+    // Only the win message depends on the levels beside it: none are asked for.
     RecordingHost host;
     World world(host, replayScreenWidth, replayScreenHeight);
     world.internallevels = 0;
-    host.fileExists = [folder](std::uint32_t k) {
-        std::error_code ec;
-        return fs::is_regular_file(folder / ("level" + std::to_string(k) + ".bmp"), ec);
-    };
-    host.loadFile = [&level, n](std::uint32_t k) -> std::optional<Bitmap> {
-        if (k == n) return level;
+    host.loadFile = [&level, number](std::uint32_t k) -> std::optional<Bitmap> {
+        if (k == number) return level;
         return std::nullopt;
     };
     std::uint64_t asked = 0;
-    const ReplayResult r = runReplay(world, host, n, std::get<std::vector<TapeLine>>(parsed), false,
-                                     [](const std::string&) {}, countsOfTape(tapeText),
-                                     [&] { return ++asked > tickLimit; });
+    const ReplayResult r = runReplay(world, host, number, std::get<Tape>(parsed), false, [](const std::string&) {},
+                                     check.counts, [&] { return ++asked > tickBound || (stop && stop()); });
     check.ticks = r.ticks;
     if (r.won) check.state = ProofCheck::State::wins;
-    else if (r.stopped) check.problem = "no win within " + std::to_string(tickLimit) + " ticks";
+    else if (r.stopped && asked > tickBound) check.problem = "no win within " + ticksWords(tickBound);
     return check;
 }
 
-ProofCheck checkProof(const std::string& levelPath, const std::string& tapePath) {
-    std::error_code ec;
-    if (!fs::exists(tapePath, ec)) return {};
-    ProofCheck check;
-    check.state = ProofCheck::State::doesNotWin;
-    std::string text;
-    if (!readWholeFile(tapePath, text)) {
-        check.problem = "the tape cannot be read";
+ProofCheck judgeTapeFile(const Bitmap& level, std::uint32_t number, const std::string& tapePath,
+                         const std::function<bool()>& stop) {
+    const TapeFile file = readTapeFile(tapePath);
+    if (file.state == TapeFile::State::missing) return {};
+    if (file.state != TapeFile::State::read) {
+        ProofCheck check;
+        check.state = ProofCheck::State::doesNotWin;
+        check.problem = "the tape " + file.problem();
         return check;
     }
-    BmpResult read = readBmpFile(levelPath);
+    return judgeTape(level, number, file.text, tapeTickLimit, stop);
+}
+
+std::uint32_t levelNumberOfPath(const std::string& levelPath) {
+    return levelNumberOfFileName(fs::path(levelPath).filename().string());
+}
+
+ProofCheck checkProof(const std::string& levelPath, const std::string& tapePath) {
+    const BmpResult read = readBmpFile(levelPath);
     if (!read.bitmap) {
+        ProofCheck check;
+        check.state = ProofCheck::State::doesNotWin;
         check.problem = "the level cannot be read: " + read.error;
         return check;
     }
-    return checkTape(*read.bitmap, levelPath, text);
+    return judgeTapeFile(*read.bitmap, levelNumberOfPath(levelPath), tapePath);
 }
 
 std::string describeProof(const ProofCheck& check) {
     switch (check.state) {
     case ProofCheck::State::noTape: return "no tape";
-    case ProofCheck::State::wins: return "wins in " + std::to_string(check.ticks) + " ticks";
+    case ProofCheck::State::wins: return "wins in " + ticksWords(check.ticks);
     case ProofCheck::State::doesNotWin: break;
     }
     return check.problem.empty() ? "does not win" : "does not win (" + check.problem + ")";
+}
+
+BestProof bestProof(const Bitmap& level, std::uint32_t number, const std::string& tapePath,
+                    const std::optional<std::string>& pending, const std::function<bool()>& stop) {
+    BestProof best;
+    if (!tapePath.empty()) best.check = judgeTapeFile(level, number, tapePath, stop);
+    if (!pending) return best;
+    const ProofCheck run = judgeTape(level, number, *pending, tapeTickLimit, stop);
+    const bool keptWins = best.check.state == ProofCheck::State::wins;
+    const bool runWins = run.state == ProofCheck::State::wins;
+    if (best.check.state == ProofCheck::State::noTape || (runWins && (!keptWins || run.ticks < best.check.ticks)))
+        best = {run, true};
+    return best;
 }

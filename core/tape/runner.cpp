@@ -3,7 +3,7 @@
 #include "dump.h"
 #include "keyslots.h"
 
-ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const Tape& tape,
                        bool trace, const std::function<void(const std::string&)>& emit,
                        const CarriedOver& carried, const std::function<bool()>& stop) {
     // As a new game, or the level before, leaves the world.
@@ -16,7 +16,7 @@ ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const
     return runPrepared(world, host, n, tape, trace, emit, stop);
 }
 
-ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const Tape& tape,
                          bool trace, const std::function<void(const std::string&)>& emit,
                          const std::function<bool()>& stop) {
     ReplayResult r;
@@ -25,13 +25,13 @@ ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, con
     if (trace) emit(formatDump(world, host, 0));
 
     bool undumped = !trace;  // state changed since the last dump
-    for (const TapeLine& line : tape) {
+    for (std::size_t step = 0; step < tape.steps(); ++step) {
         if (!host.timerOn || r.stopped) break;
-        for (const TapeEvent& ev : line.events) {
+        for (const TapeEvent& ev : tape.events(step)) {
             world.playKey(ev.vk, ev.shift, ev.ctrl, false, keyslot::defaults);
             undumped = true;
         }
-        for (std::uint32_t k = 0; k < line.ticks && host.timerOn; ++k) {
+        for (std::uint32_t k = 0; k < tape.ticks(step) && host.timerOn; ++k) {
             if (stop && stop()) {
                 r.stopped = true;
                 break;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "recordinghost.h"
 #include "tape.h"
@@ -29,13 +28,13 @@ struct ReplayResult {
 // has ended the run (its line's tick never ran). `stop`, when given, is asked
 // before every tick and ends the run early when it answers true (a caller
 // that gives up on a long tape, or sets a tick budget); such a run is no win.
-ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+ReplayResult runReplay(World& world, RecordingHost& host, std::uint32_t n, const Tape& tape,
                        bool trace, const std::function<void(const std::string&)>& emit,
                        const CarriedOver& carried = {}, const std::function<bool()>& stop = {});
 
 // The same for a world the caller has prepared, as loading a saved game
 // leaves it before its level start: the counters, the layers and templevel
 // are kept (restoring is set), and level n starts from them.
-ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const std::vector<TapeLine>& tape,
+ReplayResult runPrepared(World& world, RecordingHost& host, std::uint32_t n, const Tape& tape,
                          bool trace, const std::function<void(const std::string&)>& emit,
                          const std::function<bool()>& stop = {});

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "tape.h"
 #include "world.h"
@@ -13,19 +12,19 @@
 // its ticks, while the simulation timer runs.
 class TapeCursor {
 public:
-    explicit TapeCursor(std::vector<TapeLine> tape) : tape_(std::move(tape)) {}
+    explicit TapeCursor(Tape tape) : tape_(std::move(tape)) {}
 
-    // One period: the key presses when a line begins, then one tick.
+    // One period: the key presses when a step begins, then one tick.
     // `timerOn` tells whether the world's simulation timer still runs. True
     // when the run has ended: the tape ran out or the timer stopped.
     bool step(World& world, const std::function<bool()>& timerOn);
 
     std::uint64_t ticks() const { return ticks_; }
-    bool ended() const { return line_ >= tape_.size(); }
+    bool ended() const { return step_ >= tape_.steps(); }
 
 private:
-    std::vector<TapeLine> tape_;
-    std::size_t line_ = 0;
-    std::uint32_t tickInLine_ = 0;
+    Tape tape_;
+    std::size_t step_ = 0;
+    std::uint32_t tickInStep_ = 0;
     std::uint64_t ticks_ = 0;
 };

@@ -37,18 +37,20 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         auto parsed = parseTape(text.str());
-        if (!std::holds_alternative<std::vector<TapeLine>>(parsed)) {
+        if (!std::holds_alternative<Tape>(parsed)) {
             std::cerr << "level " << n << ": no tape\n";
             return 1;
         }
-        std::vector<TapeLine> tape = std::get<std::vector<TapeLine>>(parsed);
-        tape.resize(tape.size() / 2);
+        const Tape& tape = std::get<Tape>(parsed);
+        // Halfway: the run stopped after half of the tape's ticks.
+        const std::uint64_t half = tape.totalTicks() / 2;
+        std::uint64_t ticks = 0;
 
         RecordingHost host;
         World world(host, 1024, 768);
         world.internallevels = 1;
         host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
-        runReplay(world, host, n, tape, false, [](const std::string&) {});
+        runReplay(world, host, n, tape, false, [](const std::string&) {}, {}, [&] { return ++ticks > half; });
 
         SavedGame game = captureSavedGame(world);
         write(std::string(argv[2]) + "/builtin-level" + number + "-halfway.hvk", game);

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the tape parser. Besides the sanitizers' checks: an
 // error names a line of the text, and a tape that parses, written back in the
-// tape notation, parses to the same lines.
+// tape notation, parses to the same steps.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "keyslots.h"
 #include "tape.h"
+#include "tapelimits.h"
 
 namespace {
 std::string keyLetter(std::uint16_t vk) {
@@ -21,31 +22,25 @@ std::string keyLetter(std::uint16_t vk) {
     std::abort();  // the parser made up a key
 }
 
-std::string written(const std::vector<TapeLine>& tape) {
+// A step as lines: its presses on one line, its further ticks as "~N".
+std::string written(const Tape& tape) {
     std::string text;
-    for (const TapeLine& line : tape) {
-        if (!line.events.empty() && line.ticks != 1) std::abort();
-        if (line.events.empty() && line.ticks != 1) text += "~" + std::to_string(line.ticks);
-        for (const TapeEvent& ev : line.events) {
-            const std::string letter = keyLetter(ev.vk);
-            if (letter == "T" && (ev.shift || ev.ctrl)) std::abort();
-            text += std::string(ev.shift ? "e" : "") + (ev.ctrl ? "b" : "") + letter + " ";
+    for (std::size_t s = 0; s < tape.steps(); ++s) {
+        const auto events = tape.events(s);
+        std::uint32_t quiet = tape.ticks(s);
+        if (tape.ticks(s) == 0 || (s > 0 && events.empty())) std::abort();  // a quiet line joins the step before
+        if (!events.empty()) {
+            for (const TapeEvent& ev : events) {
+                const std::string letter = keyLetter(ev.vk);
+                if (letter == "T" && (ev.shift || ev.ctrl)) std::abort();
+                text += std::string(ev.shift ? "e" : "") + (ev.ctrl ? "b" : "") + letter + " ";
+            }
+            text += "\n";
+            --quiet;
         }
-        text += "\n";
+        if (quiet > 0) text += "~" + std::to_string(quiet) + "\n";
     }
     return text;
-}
-
-bool same(const std::vector<TapeLine>& a, const std::vector<TapeLine>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].ticks != b[i].ticks || a[i].events.size() != b[i].events.size()) return false;
-        for (std::size_t k = 0; k < a[i].events.size(); ++k) {
-            const TapeEvent &x = a[i].events[k], &y = b[i].events[k];
-            if (x.vk != y.vk || x.shift != y.shift || x.ctrl != y.ctrl) return false;
-        }
-    }
-    return true;
 }
 }  // namespace
 
@@ -54,12 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = parseTape(text);
     if (const TapeError* error = std::get_if<TapeError>(&parsed)) {
         const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
-        if (error->line < 1 || std::size_t(error->line) > lines || error->message.empty()) std::abort();
+        const bool lineless = error->kind == TapeError::Kind::tooLarge;
+        if (error->line < (lineless ? 0 : 1) || std::size_t(error->line) > lines || error->message.empty()) std::abort();
         return 0;
     }
-    const auto& tape = std::get<std::vector<TapeLine>>(parsed);
+    const auto& tape = std::get<Tape>(parsed);
+    if (tape.totalTicks() > tapeTickLimit) std::abort();
     const auto again = parseTape(written(tape));
-    if (!std::holds_alternative<std::vector<TapeLine>>(again)) std::abort();
-    if (!same(tape, std::get<std::vector<TapeLine>>(again))) std::abort();
+    if (!std::holds_alternative<Tape>(again)) std::abort();
+    if (!(tape == std::get<Tape>(again))) std::abort();
     return 0;
 }

@@ -52,7 +52,7 @@ void TForm1::afterWorldStep()
     }
 }
 
-void TForm1::startTestPlay(const PlayOptions& options, Bitmap level, std::vector<TapeLine> tape, CarriedOver counts)
+void TForm1::startTestPlay(const PlayOptions& options, Bitmap level, Tape tape, CarriedOver counts)
 {
     testplay_ = std::make_unique<TestPlay>(*this, options, std::move(level), std::move(tape), counts);
     testplay_->start();

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include <QFile>
+
 #include "Unit1.h"
 #include "levelname.h"
+#include "proofcommand.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +21,7 @@ constexpr int vkOemMinus = 189;  // - / _
 constexpr int tickPeriodMs = 150;
 }  // namespace
 
-TestPlay::TestPlay(TForm1& form, PlayOptions options, Bitmap level, std::vector<TapeLine> tape, CarriedOver counts)
+TestPlay::TestPlay(TForm1& form, PlayOptions options, Bitmap level, Tape tape, CarriedOver counts)
     : form_(form),
       options_(std::move(options)),
       level_(std::move(level)),
@@ -157,7 +160,8 @@ std::optional<Bitmap> TestPlay::loadLevelFile(std::uint32_t n) const
 
 ReplayCommand TestPlay::runCommand() const
 {
-    return ReplayCommand{options_.level, 0, counts_, proofPathOf(options_)};
+    // Named as from the game's folder, where the command replays it.
+    return proofCommand(options_.level, proofPathOf(options_), counts_, QFile::encodeName(form_.D_).toStdString());
 }
 
 RunTaping::Home TestPlay::proofHome() const

@@ -18,7 +18,7 @@ class TestPlay {
 public:
     // `level` is the level file's picture, read before the window opened;
     // `tape` the tape a watch plays; `counts` what the level starts with.
-    TestPlay(TForm1& form, PlayOptions options, Bitmap level, std::vector<TapeLine> tape, CarriedOver counts);
+    TestPlay(TForm1& form, PlayOptions options, Bitmap level, Tape tape, CarriedOver counts);
 
     void start();
 

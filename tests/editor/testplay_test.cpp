@@ -211,9 +211,10 @@ TEST_F(EditorTestPlay, PlayKeepsTheWonRunBesideTheSavedLevel)
     EXPECT_FALSE(QFile::exists(args[1])) << "the temporary copy outlives the game";
     EXPECT_EQ(files::readFile(D + QStringLiteral("played.bmp")), files::readFile(level));
 
-    // Kept at once, with the command on its first line naming the kept files.
+    // Kept at once, with the command on its first line naming the kept files
+    // as from the game's folder, where it replays them.
     const QString tape = D + QStringLiteral("levels/level1.tape");
-    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 " + level.toStdString() + " " + tape.toStdString() + "\n~2\nR\nR\n");
+    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
     EXPECT_FALSE(form->pendingproof);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
     EXPECT_TRUE(form->Watchtheproof1->isEnabled());
@@ -247,8 +248,7 @@ TEST_F(EditorTestPlay, AWinOnAnUnsavedLevelIsKeptAtItsFirstSave)
     log.saveAnswer = D + QStringLiteral("levels/level1.bmp");
     form->Savelevelas1Click();
     const QString tape = D + QStringLiteral("levels/level1.tape");
-    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 " + log.saveAnswer.toStdString() + " " + tape.toStdString() +
-                                 "\n~2\nR\nR\n");
+    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
     EXPECT_FALSE(form->pendingproof);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
 }
@@ -284,7 +284,7 @@ TEST_F(EditorTestPlay, APendingRunThatNoLongerWinsIsNotKept)
 }
 
 // The tape beside the level is replaced only when it no longer wins or the
-// new run wins in fewer ticks.
+// new run wins in fewer ticks; what is no tape at all is never replaced.
 TEST_F(EditorTestPlay, AKeptTapeGivesWayOnlyToAShorterWinOrWhenItLoses)
 {
     struct Case {
@@ -297,7 +297,7 @@ TEST_F(EditorTestPlay, AKeptTapeGivesWayOnlyToAShorterWinOrWhenItLoses)
         {"longer win", winsIn2, winsIn4, false},
         {"as long", winsIn4, "#\n~2\nR\nR\n", false},
         {"the kept one loses", loses, winsIn4, true},
-        {"the kept one is malformed", "walk\n", winsIn4, true},
+        {"the kept one is no tape", "walk\n", winsIn4, false},
         {"the kept one waits a billion ticks", "~1000000000\nR\nR\n", winsIn4, true},
     };
     installGame();
@@ -389,19 +389,19 @@ TEST(ProofTape, ReadsAndRewritesTheCommandLine)
     struct Case {
         std::string tape;
         CarriedOver carried;
-        std::string rewritten;   // kept as /l/level2.bmp with /l/level2.tape
+        std::string rewritten;   // kept as /l/level2.bmp with /l/level2.tape, the game in /l
     };
-    const std::string kept = "# tarnholt-replay --lives 3 --bombs 5 /l/level2.bmp /l/level2.tape";
+    const std::string kept = "# tarnholt-replay --lives 3 --bombs 5 level2.bmp level2.tape";
     const Case cases[] = {
         {"# tarnholt-replay /tmp/a.bmp /tmp/b.tape\nR\n", {3, 5}, kept + "\nR\n"},
         {"  # build/bin/tarnholt-replay --lives 1 --bombs 0 a b\r\nR\r\n", {1, 0},
-         "# tarnholt-replay --lives 1 --bombs 0 /l/level2.bmp /l/level2.tape\nR\r\n"},
-        {"# tarnholt-replay --bombs 9 x y\n", {3, 9}, "# tarnholt-replay --lives 3 --bombs 9 /l/level2.bmp /l/level2.tape\n"},
+         "# tarnholt-replay --lives 1 --bombs 0 level2.bmp level2.tape\nR\r\n"},
+        {"# tarnholt-replay --bombs 9 x y\n", {3, 9}, "# tarnholt-replay --lives 3 --bombs 9 level2.bmp level2.tape\n"},
         {"# a comment, no command --lives 2\nR\n", {3, 5}, kept + "\nR\n"},
         {"# tarnholt-replay --lives 99999999999 x y\n", {3, 5}, kept + "\n"},
         // As the game records it: the command shares the first tick's line.
         {"~7  # tarnholt-replay --lives 2 --bombs 1 /tmp/x/level1.bmp /tmp/x/run.tape\nR\n", {2, 1},
-         "~7  # tarnholt-replay --lives 2 --bombs 1 /l/level2.bmp /l/level2.tape\nR\n"},
+         "~7  # tarnholt-replay --lives 2 --bombs 1 level2.bmp level2.tape\nR\n"},
         {"R\n# tarnholt-replay --lives 1 a b\n", {3, 5}, "R  " + kept + "\n# tarnholt-replay --lives 1 a b\n"},
         {"", {3, 5}, ""},
     };
@@ -410,27 +410,16 @@ TEST(ProofTape, ReadsAndRewritesTheCommandLine)
         const CarriedOver carried = prooftape::carriedOver(c.tape);
         EXPECT_EQ(carried.lives, c.carried.lives);
         EXPECT_EQ(carried.bombs, c.carried.bombs);
-        EXPECT_EQ(prooftape::withCommand(c.tape, "/l/level2.bmp", "/l/level2.tape"), c.rewritten);
+        EXPECT_EQ(prooftape::withCommand(c.tape, QStringLiteral("/l/level2.bmp"), QStringLiteral("/l/level2.tape"),
+                                         QStringLiteral("/l/")),
+                  c.rewritten);
     }
-    EXPECT_EQ(prooftape::withCommand("#\n", "/my levels/it's.bmp", "/t"),
-              "# tarnholt-replay --lives 3 --bombs 5 '/my levels/it'\\''s.bmp' /t\n");
+    // Named as from the game's folder: no one's home folder on a shared level.
+    EXPECT_EQ(prooftape::withCommand("#\n", QStringLiteral("/home/me/my levels/it's.bmp"), QStringLiteral("/home/me/t.tape"),
+                                     QStringLiteral("/home/me/game/")),
+              "# tarnholt-replay --lives 3 --bombs 5 '../my levels/it'\\''s.bmp' ../t.tape\n");
     EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/b/level3.bmp")), QStringLiteral("/a/b/level3.tape"));
     EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/my.level.BMP")), QStringLiteral("/a/my.level.tape"));
-}
-
-TEST(ProofTape, TheKeepTheShorterRule)
-{
-    struct Case {
-        ReplayResult kept, fresh;
-        bool replaces;
-    };
-    const Case cases[] = {
-        {{true, 10}, {true, 9}, true},   {{true, 10}, {true, 10}, false}, {{true, 10}, {true, 11}, false},
-        {{false, 3}, {true, 50}, true},  {{false, 3}, {false, 1}, false}, {{true, 10}, {false, 1}, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(prooftape::replaces(c.kept, c.fresh), c.replaces)
-            << c.kept.won << " " << c.kept.ticks << " / " << c.fresh.won << " " << c.fresh.ticks;
 }
 
 TEST(ProofTape, TicksInBothLanguages)

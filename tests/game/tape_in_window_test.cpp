@@ -21,14 +21,13 @@ Qt::Key qtKeyOf(std::uint16_t vk)
     }
 }
 
-std::vector<TapeLine> tapeOfLevel(int n)
+Tape tapeOfLevel(int n)
 {
     QFile file(QStringLiteral(TARNHOLT_LEVEL_SOURCES "/level%1.tape").arg(n, 2, 10, QLatin1Char('0')));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     auto parsed = parseTape(file.readAll().toStdString());
-    return std::holds_alternative<std::vector<TapeLine>>(parsed) ? std::get<std::vector<TapeLine>>(parsed)
-                                                                  : std::vector<TapeLine>{};
+    return std::holds_alternative<Tape>(parsed) ? std::get<Tape>(parsed) : Tape{};
 }
 
 class TapeInWindow : public ::testing::TestWithParam<int> {};
@@ -38,7 +37,7 @@ TEST_P(TapeInWindow, WinsTheLevel)
     const int n = GetParam();
     const Bitmap* level = builtinLevel(std::uint32_t(n));
     ASSERT_NE(level, nullptr);
-    const std::vector<TapeLine> tape = tapeOfLevel(n);
+    const Tape tape = tapeOfLevel(n);
     ASSERT_FALSE(tape.empty());
 
     // A new game from the menu, whose first level is level n's picture.
@@ -48,14 +47,14 @@ TEST_P(TapeInWindow, WinsTheLevel)
     TForm1& form = fixture.form();
     ASSERT_EQ(form.world.phase, phase_play);
 
-    for (const TapeLine& line : tape) {
-        for (const TapeEvent& e : line.events) {
+    for (std::size_t step = 0; step < tape.steps(); ++step) {
+        for (const TapeEvent& e : tape.events(step)) {
             Qt::KeyboardModifiers mods;
             if (e.shift) mods |= Qt::ShiftModifier;
             if (e.ctrl) mods |= Qt::ControlModifier;
             fixture.key(qtKeyOf(e.vk), mods);
         }
-        for (std::uint32_t t = 0; t < line.ticks && form.Timer1.isActive(); ++t)
+        for (std::uint32_t t = 0; t < tape.ticks(step) && form.Timer1.isActive(); ++t)
             form.Timer1Timer();
         if (!form.Timer1.isActive())
             break;

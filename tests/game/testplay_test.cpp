@@ -250,9 +250,9 @@ protected:
     {
         PlayOptionsResult parsed = parsePlayOptions(args);
         ASSERT_EQ(parsed.error, "");
-        std::vector<TapeLine> lines;
+        Tape lines;
         if (!tape.empty())
-            lines = std::get<std::vector<TapeLine>>(parseTape(tape));
+            lines = std::get<Tape>(parseTape(tape));
         const CarriedOver counts{parsed.options.lives.value_or(3), parsed.options.bombs.value_or(5)};
         form().startTestPlay(parsed.options, shortLevel(), lines, counts);
     }

@@ -24,7 +24,7 @@ TEST_P(QuietStart, NothingHappensWhileThePlayerWaits) {
     World world(host, 1024, 768);
     world.internallevels = 1;
 
-    const std::vector<TapeLine> none;
+    const Tape none;
     runReplay(world, host, n, none, false, [](const std::string&) {});
     const std::int32_t diamonds = world.diamonds, yellow = world.yellow, olive = world.olive;
 

@@ -57,7 +57,8 @@ TEST_F(KeepProof, TheOldTapeStaysOnlyWhileItWinsInAsFewTicks) {
         {"old waits a billion ticks first", "~1000000000\nR\nR\n", KeepResult::Outcome::written,
          ProofCheck::State::doesNotWin},
         {"old no longer wins", "L\nL\n", KeepResult::Outcome::written, ProofCheck::State::doesNotWin},
-        {"old is malformed", "R\nX\n", KeepResult::Outcome::written, ProofCheck::State::doesNotWin},
+        // Not tape text: the writer replaces no such file.
+        {"old is malformed", "R\nX\n", KeepResult::Outcome::failed, ProofCheck::State::doesNotWin},
         {"old wins only with its own counts", "bL  # tarnholt-replay --bombs 0 level1.bmp\nR\nR\n",
          KeepResult::Outcome::keptOld, ProofCheck::State::wins},
     };

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<TapeLine> tapeOf(const std::string& text) { return std::get<std::vector<TapeLine>>(parseTape(text)); }
+Tape tapeOf(const std::string& text) { return std::get<Tape>(parseTape(text)); }
 
 // A stone over a gap below the player's way to the diamond.
 const std::vector<std::string> rows = {

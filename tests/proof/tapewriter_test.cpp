@@ -38,12 +38,12 @@ const Case cases[] = {
 };
 
 // The presses of every line, by line number, as the tape reader gives them.
-std::map<std::uint64_t, std::vector<std::string>> pressesOf(const std::vector<TapeLine>& lines, std::uint64_t& ticks) {
+std::map<std::uint64_t, std::vector<std::string>> pressesOf(const Tape& tape, std::uint64_t& ticks) {
     std::map<std::uint64_t, std::vector<std::string>> presses;
     ticks = 0;
-    for (const TapeLine& l : lines) {
-        for (const TapeEvent& e : l.events) presses[ticks + 1].push_back(tapeWord(e));
-        ticks += l.ticks;
+    for (std::size_t s = 0; s < tape.steps(); ++s) {
+        for (const TapeEvent& e : tape.events(s)) presses[ticks + 1].push_back(tapeWord(e));
+        ticks += tape.ticks(s);
     }
     return presses;
 }
@@ -55,9 +55,9 @@ TEST(TapeWriter, WritesEachRunAsExpectedAndReadsBack) {
         EXPECT_EQ(text, c.text);
 
         auto parsed = parseTape(text);
-        ASSERT_TRUE(std::holds_alternative<std::vector<TapeLine>>(parsed));
+        ASSERT_TRUE(std::holds_alternative<Tape>(parsed));
         std::uint64_t lineTicks = 0;
-        const auto presses = pressesOf(std::get<std::vector<TapeLine>>(parsed), lineTicks);
+        const auto presses = pressesOf(std::get<Tape>(parsed), lineTicks);
         std::map<std::uint64_t, std::vector<std::string>> expected;
         for (const auto& [line, e] : c.events) expected[line].push_back(tapeWord(e));
         EXPECT_EQ(presses, expected);

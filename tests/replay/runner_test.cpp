@@ -20,7 +20,7 @@ struct Replay {
         host.loadFile = [this](std::uint32_t) { return std::optional<Bitmap>(picture); };
         auto parsed = parseTape(tape);
         result = runReplay(
-            world, host, 1, std::get<std::vector<TapeLine>>(parsed), trace,
+            world, host, 1, std::get<Tape>(parsed), trace,
             [this](const std::string& d) { dumps.push_back(d); }, carried);
     }
 };
@@ -107,13 +107,13 @@ TEST(Runner, AWinFollowedByADeathInThePassIsNoWin) {
 }
 
 TEST(Runner, TheCallersStopEndsALongTapeWithoutAWin) {
-    // The stop is asked before every tick: a budget of 5 runs exactly 5 of a
-    // billion ticks; the winning move after them is never reached.
+    // The stop is asked before every tick: a budget of 5 runs exactly 5 of
+    // almost a million ticks; the winning move after them is never reached.
     RecordingHost host;
     World world{host, 1024, 768};
     const Bitmap picture = levelPicture({"#####", "#@*.#", "#####"});
     host.loadFile = [&](std::uint32_t) { return std::optional<Bitmap>(picture); };
-    const auto tape = std::get<std::vector<TapeLine>>(parseTape("~1000000000\nR\n"));
+    const auto tape = std::get<Tape>(parseTape("~999999\nR\n"));
     int asked = 0;
     const ReplayResult r = runReplay(
         world, host, 1, tape, false, [](const std::string&) {}, {}, [&] { return ++asked > 5; });

@@ -6,19 +6,17 @@
 namespace {
 
 TEST(Tape, ValidLines) {
+    // Quiet lines join the step before them: six lines, two steps.
     const auto parsed = parseTape("L R\n\n# a comment line is a tick too\n~3\n  eU bD ebL beR T # hi\r\n~1 # wait\n");
-    ASSERT_TRUE(std::holds_alternative<std::vector<TapeLine>>(parsed));
-    const auto& lines = std::get<std::vector<TapeLine>>(parsed);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0].events.size(), 2u);
-    EXPECT_EQ(lines[0].events[0].vk, 37);
-    EXPECT_EQ(lines[0].events[1].vk, 39);
-    EXPECT_EQ(lines[0].ticks, 1u);
-    EXPECT_TRUE(lines[1].events.empty());
-    EXPECT_TRUE(lines[2].events.empty());
-    EXPECT_EQ(lines[3].ticks, 3u);
-    EXPECT_TRUE(lines[3].events.empty());
-    const auto& ev = lines[4].events;
+    ASSERT_TRUE(std::holds_alternative<Tape>(parsed));
+    const Tape& tape = std::get<Tape>(parsed);
+    ASSERT_EQ(tape.steps(), 2u);
+    EXPECT_EQ(tape.totalTicks(), 8u);
+    ASSERT_EQ(tape.events(0).size(), 2u);
+    EXPECT_EQ(tape.events(0)[0].vk, 37);
+    EXPECT_EQ(tape.events(0)[1].vk, 39);
+    EXPECT_EQ(tape.ticks(0), 6u);   // its own, two empty lines, and ~3
+    const auto ev = tape.events(1);
     ASSERT_EQ(ev.size(), 5u);
     EXPECT_EQ(ev[0].vk, 38);
     EXPECT_TRUE(ev[0].shift);
@@ -29,13 +27,14 @@ TEST(Tape, ValidLines) {
     EXPECT_TRUE(ev[2].shift && ev[2].ctrl);
     EXPECT_TRUE(ev[3].shift && ev[3].ctrl);
     EXPECT_EQ(ev[4].vk, 84);
-    EXPECT_EQ(lines[5].ticks, 1u);
+    EXPECT_EQ(tape.ticks(1), 2u);
 }
 
 TEST(Tape, NoTrailingNewlineAndEmptyText) {
-    EXPECT_EQ(std::get<std::vector<TapeLine>>(parseTape("L\nR")).size(), 2u);
-    EXPECT_EQ(std::get<std::vector<TapeLine>>(parseTape("")).size(), 0u);
-    EXPECT_EQ(std::get<std::vector<TapeLine>>(parseTape("\n")).size(), 1u);
+    EXPECT_EQ(std::get<Tape>(parseTape("L\nR")).totalTicks(), 2u);
+    EXPECT_EQ(std::get<Tape>(parseTape("")).steps(), 0u);
+    EXPECT_EQ(std::get<Tape>(parseTape("\n")).totalTicks(), 1u);
+    EXPECT_EQ(std::get<Tape>(parseTape("\n\n~5\n")).steps(), 1u);
 }
 
 TEST(Tape, MalformedLinesAreReportedWithTheirNumber) {

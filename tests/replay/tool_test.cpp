@@ -138,6 +138,11 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
         {"--builtin x", "x"},
         {"", "usage"},
         {lv + " a b", "usage"},
+        // Beyond the limits every program keeps: refused before a tick runs.
+        {lv + " " + file("long.tape", "R\n~1000000000\n"), "long.tape: longer than 1000000 ticks"},
+        {lv + " " + file("large.tape", std::string((16u << 20) + 1, '\n')), "large.tape: is larger than 16777216 bytes"},
+        {lv + " " + dir_.string(), "is not a regular file"},
+        {lv + " /dev/zero", "/dev/zero: is not a regular file"},
     };
     for (const Case& c : cases) {
         const ToolResult r = run(c.args);
@@ -147,8 +152,8 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
     }
 }
 
-// Asked for on their own, the usage and the version go to standard output;
-// beside anything else they are a wrong call.
+// The usage and the version go to standard output, wherever they are asked
+// for on the line.
 TEST_F(Tool, HelpAndVersionAnswerOnStandardOutput) {
     struct Case {
         std::string args;
@@ -156,9 +161,15 @@ TEST_F(Tool, HelpAndVersionAnswerOnStandardOutput) {
         std::string outPart;
     } cases[] = {
         {"--help", 0, "usage: tarnholt-replay [--trace]"},
+        {"-h", 0, "usage: tarnholt-replay [--trace]"},
         {"--version", 0, "tarnholt-replay 7.0\n"},
-        {"--help --version", 2, ""},
-        {"--trace --help", 2, ""},
+        // Anywhere on the line, the first one given answers.
+        {"--help --version", 0, "usage: tarnholt-replay [--trace]"},
+        {"--version -h", 0, "tarnholt-replay 7.0\n"},
+        {"--trace --help", 0, "usage: tarnholt-replay [--trace]"},
+        {"missing.bmp missing.tape -h", 0, "usage: tarnholt-replay [--trace]"},
+        {"--check missing --version", 0, "tarnholt-replay 7.0\n"},
+        {"-x", 2, ""},
     };
     for (const Case& c : cases) {
         const ToolResult r = run(c.args);

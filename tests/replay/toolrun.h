@@ -15,11 +15,13 @@ struct ToolResult {
     std::string err;
 };
 
-// Runs REPLAY_BIN with `args` (shell words); stderr goes through a file in
-// the scratch folder.
-inline ToolResult runReplayTool(const std::string& args, const std::filesystem::path& scratch) {
+// Runs REPLAY_BIN with `args` (shell words), in `folder` when one is given;
+// stderr goes through a file in the scratch folder.
+inline ToolResult runReplayTool(const std::string& args, const std::filesystem::path& scratch,
+                                const std::filesystem::path& folder = {}) {
     const std::string errPath = (scratch / "stderr.txt").string();
-    const std::string cmd = std::string(REPLAY_BIN) + " " + args + " 2>" + errPath;
+    const std::string in = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
+    const std::string cmd = in + std::string(REPLAY_BIN) + " " + args + " 2>" + errPath;
     ToolResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     char buf[65536];

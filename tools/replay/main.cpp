@@ -16,21 +16,21 @@
 #include "levelname.h"
 #include "recordinghost.h"
 #include "replaycommand.h"
+#include "replayscreen.h"
 #include "runner.h"
 #include "savedgamestate.h"
 #include "tape.h"
+#include "tapefile.h"
 #include "world.h"
 
 namespace {
-constexpr int screenWidth = 1024;
-constexpr int screenHeight = 768;
 
 constexpr const char* usageText =
     "usage: tarnholt-replay [--trace] [--lives N] [--bombs N] LEVEL.bmp [TAPE]\n"
     "       tarnholt-replay [--trace] [--lives N] [--bombs N] --builtin N [TAPE]\n"
     "       tarnholt-replay [--trace] --saved FILE.hvk [TAPE]\n"
     "       tarnholt-replay --check DIR\n"
-    "       tarnholt-replay --help | --version\n";
+    "       tarnholt-replay -h | --help | --version\n";
 
 int usage() {
     std::cerr << usageText;
@@ -42,6 +42,7 @@ int badInput(const std::string& what) {
     return 2;
 }
 
+// The saved game's bytes (its size is checked before).
 bool readText(const std::string& path, std::string& text) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return false;
@@ -68,10 +69,12 @@ bool parseBuiltinNumber(const std::string& s, std::uint32_t& n) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // Asked for on their own, these answer on standard output.
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
-        std::cout << (args[0] == "--help" ? usageText : "tarnholt-replay 7.0\n");
-        return 0;
+    // Anywhere on the line, these answer on standard output (the first one given).
+    for (const std::string& a : args) {
+        if (a == "-h" || a == "--help" || a == "--version") {
+            std::cout << (a == "--version" ? "tarnholt-replay 7.0\n" : usageText);
+            return 0;
+        }
     }
     if (!args.empty() && args[0] == "--check") {
         if (args.size() != 2) return usage();
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
     const std::string tapePath = args.size() == 2 ? args[1] : std::string();
 
     RecordingHost host;
-    World world(host, screenWidth, screenHeight);
+    World world(host, replayScreenWidth, replayScreenHeight);
     std::uint32_t n = 1;
     std::optional<Bitmap> picture;
 
@@ -171,14 +174,16 @@ int main(int argc, char** argv) {
         };
     }
 
-    std::vector<TapeLine> tape;
+    // Within the limits every program keeps (tapelimits.h): beyond them the
+    // tape is refused before a tick is played.
+    Tape tape;
     if (!tapePath.empty()) {
-        std::string text;
-        if (!readText(tapePath, text)) return badInput(tapePath + ": cannot be read");
-        auto parsed = parseTape(text);
+        const TapeFile file = readTapeFile(tapePath);
+        if (file.state != TapeFile::State::read) return badInput(tapePath + ": " + file.problem());
+        auto parsed = parseTape(file.text);
         if (auto* err = std::get_if<TapeError>(&parsed))
-            return badInput(tapePath + ":" + std::to_string(err->line) + ": " + err->message);
-        tape = std::move(std::get<std::vector<TapeLine>>(parsed));
+            return badInput(tapePath + (err->beyondLimit() ? "" : ":" + std::to_string(err->line)) + ": " + err->message);
+        tape = std::move(std::get<Tape>(parsed));
     }
 
     const auto print = [](const std::string& dump) { std::fwrite(dump.data(), 1, dump.size(), stdout); };
