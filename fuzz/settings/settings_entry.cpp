@@ -1,10 +1,9 @@
-// The settings store on a damaged INI file, used as the game and the
-// uninstaller use it: the start-up reading (creating the key with its
-// defaults when it is missing), the close writing, then the key's deletion.
-// Besides the sanitizers' checks: what the close wrote reads back the same
-// from the file, and a key reported deleted is gone.
+// Any bytes as the settings INI file, through the code the programs run on
+// it: the game's start-up reading of its key (creating the key with its
+// defaults when it is missing), its close writing, then the uninstaller's
+// deletion of the key. Besides the sanitizers' checks: what the close wrote
+// reads back the same from the file, and a key reported deleted is gone.
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -15,22 +14,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "settingskey.h"
 #include "settingsstore.h"
+#include "uninstaller.h"
 
 namespace {
-const QString settingsKey = QStringLiteral("\\software\\korvelan\\soft\\Tarnholt\\7.0");
-const std::array<const char*, 12> keyNames{"up",   "down",      "left", "right", "bomb", "cell",
-                                           "pause", "terminate", "load", "save",  "menu", "exit"};
-constexpr std::array<std::int32_t, 12> defaultKeys{38, 40, 37, 39, 17, 16, 19, 84, 76, 83, 27, 121};
-
-struct Settings {
-    std::array<std::int32_t, 12> keys{};
-    bool english = true;
-    QString skin;
-};
 
 // One scratch file for the whole run, in a folder removed at exit; in memory
-// where it can be, as every input writes the file twice.
+// where it can be, as every input writes the file several times.
 const QString& scratchFile() {
     static const auto dir = std::make_unique<QTemporaryDir>(
         QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tarnholt-fuzz-XXXXXX")
@@ -39,41 +30,16 @@ const QString& scratchFile() {
     return file;
 }
 
-// The start-up reading: a missing key is created with the defaults.
-Settings startUp(SettingsStore& store) {
-    if (!store.keyExists(settingsKey)) {
-        store.openKey(settingsKey, true);
-        for (std::size_t i = 0; i < keyNames.size(); ++i) store.writeInteger(keyNames[i], defaultKeys[i]);
-        store.writeBool(QStringLiteral("english"), true);
-        store.writeString(QStringLiteral("skin"), QStringLiteral("<none>"));
-    } else {
-        store.openKey(settingsKey, false);
-    }
-    Settings s;
-    for (std::size_t i = 0; i < keyNames.size(); ++i)
-        s.keys[i] = store.readInteger(keyNames[i]).value_or(defaultKeys[i]) & 0xFF;  // a slot keeps the low byte
-    s.english = store.readBool(QStringLiteral("english")).value_or(true);
-    s.skin = store.readString(QStringLiteral("skin")).value_or(QStringLiteral("<none>"));
-    return s;
+bool operator==(const GameSettings& a, const GameSettings& b) {
+    return a.keybindings == b.keybindings && a.english == b.english && a.skinpath == b.skinpath;
 }
 
-// The close writing; true when the file holds it all.
-bool close(SettingsStore& store, const Settings& s) {
-    if (!store.openKey(settingsKey, true)) return false;
-    for (std::size_t i = 0; i < keyNames.size(); ++i) store.writeInteger(keyNames[i], s.keys[i]);
-    store.writeBool(QStringLiteral("english"), s.english);
-    store.writeString(QStringLiteral("skin"), s.skin);
-    return store.closeKey();
+void expectStored(const GameSettings& written) {
+    SettingsKey key(scratchFile());
+    if (key.openAtStartup()) std::abort();  // the key must be there, no first start
+    if (!(key.read() == written)) std::abort();
 }
 
-void expectStored(const Settings& s) {
-    SettingsStore store(scratchFile());
-    if (!store.openKey(settingsKey, false)) std::abort();
-    for (std::size_t i = 0; i < keyNames.size(); ++i)
-        if (store.readInteger(keyNames[i]) != s.keys[i]) std::abort();
-    if (store.readBool(QStringLiteral("english")) != s.english) std::abort();
-    if (store.readString(QStringLiteral("skin")) != s.skin) std::abort();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,20 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    Settings settings;
+    GameSettings settings;
     bool written;
     {
-        SettingsStore store(scratchFile());
-        settings = startUp(store);
-        written = close(store, settings);
+        SettingsKey key(scratchFile());
+        key.openAtStartup();
+        settings = key.read();
+        written = key.writeAtClose(settings);
     }
     if (written) expectStored(settings);
 
-    bool deleted;
+    QString report;
     {
         SettingsStore store(scratchFile());
-        deleted = store.deleteKey(settingsKey);
+        report = uninstall::removeSettingsKey(store);
     }
-    if (deleted && SettingsStore(scratchFile()).keyExists(settingsKey)) std::abort();
+    if (report == QStringLiteral("Registration data has been deleted successfully") &&
+        SettingsStore(scratchFile()).keyExists(uninstall::settingsKey))
+        std::abort();
     return 0;
 }

@@ -23,6 +23,20 @@ Bitmap levelFromRows(std::initializer_list<const char*> rows)
     return level;
 }
 
+namespace {
+
+// Swallows the timer events of the window's three timers: they stay active
+// with their intervals, but tick only when a test calls their handlers. A
+// key click processes pending events, and on a slow machine a real tick
+// could otherwise slip in between two keys of a tape.
+class HandTicked : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+}  // namespace
+
 QString laterStartSettings(const QString& folder)
 {
     const QString file = folder + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
@@ -45,6 +59,9 @@ void FormFixture::restart()
 {
     form_.reset();
     form_ = std::make_unique<TForm1>(D, width_, height_, settingsFile_);
+    auto* handTicked = new HandTicked(form_.get());
+    for (QTimer* t : {&form_->Timer1, &form_->Timer2, &form_->Timer3})
+        t->installEventFilter(handTicked);
     form_->builtinLevelSource = [this](std::uint32_t n) -> const Bitmap* {
         auto it = levels_.find(n);
         return it == levels_.end() ? nullptr : &it->second;
