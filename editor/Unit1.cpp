@@ -289,6 +289,7 @@ void TForm1::setlanguage()
 {
     namespace tx = editortext;
     const bool en = english != 0;
+    qtTexts_.setLanguage(en);
     N1->setTitle(tx::levels.pick(en));
     Language1->setTitle(tx::language.pick(en));
     English1->setText(tx::englishItem.pick(en));

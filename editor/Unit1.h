@@ -16,6 +16,7 @@
 #include "editordialogs.h"
 #include "levelcounts.h"
 #include "proofverdict.h"
+#include "qttexts.h"
 #include "rgb.h"
 #include "shapecells.h"
 #include "tooltable.h"
@@ -205,6 +206,7 @@ private:
 
     QString D_;
     std::unique_ptr<EditorDialogs> dialogs_;
+    QtTexts qtTexts_;   // Qt's own texts (its dialogs' buttons) in the window's language
 
     // The stroke or shape under way.
     std::optional<CellPos> lastCell_;     // freehand: the last position inside the bounds

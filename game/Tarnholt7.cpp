@@ -92,7 +92,6 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);   // takes the platform's own options out of argv
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarnholt 7.0"));
 
     // The only options of ours: test play of a level file, or a tape watched on it.
     if (qtOptions) {
@@ -105,6 +104,10 @@ int main(int argc, char** argv)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height(),
                 SettingsStore::defaultFile());
+    // The application title: X11 shows it as the window's icon name. As Qt's
+    // display name it would be appended to the window's name, which is
+    // "Tarnholt" alone.
+    form.setWindowIconText(QStringLiteral("Tarnholt 7.0"));
     if (setup.level)
         form.startTestPlay(setup.options, std::move(*setup.level), std::move(setup.tape), setup.counts);
     form.showFullScreen();

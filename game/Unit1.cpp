@@ -102,7 +102,7 @@ void TForm1::FormCreate()
     world.phase = registry->openAtStartup() ? phase_title_first : phase_title;
     const GameSettings stored = registry->read();
     keybindings = stored.keybindings;
-    english_ = stored.english;
+    setEnglish(stored.english);
     skinpath = stored.skinpath;
     skin = startupSkin(skinpath, nativeskin);
     // 9. Status bar.
@@ -478,6 +478,12 @@ void TForm1::drawtoppanel()
 void TForm1::setlanguage(int flag)
 {
     menus_->setlanguage(std::uint8_t(flag));   // ends with setLevelLabelLanguage
+}
+
+void TForm1::setEnglish(std::uint8_t flag)
+{
+    english_ = flag;
+    qtTexts_.setLanguage(flag == 1);
 }
 
 void TForm1::setLevelLabelLanguage(std::uint8_t flag)

@@ -16,6 +16,7 @@
 #include "messagepanel.h"
 #include "picturewidget.h"
 #include "playoptions.h"
+#include "qttexts.h"
 #include "runtaping.h"
 #include "settingskey.h"
 #include "statusbar.h"
@@ -81,7 +82,7 @@ public:
     void setPhase(Phase phase) override { world.phase = phase; }
     QString programFolder() const override { return D_; }
     std::uint8_t english() const override { return english_; }
-    void setEnglish(std::uint8_t flag) override { english_ = flag; }
+    void setEnglish(std::uint8_t flag) override;
     KeyBindings& bindings() override { return keybindings; }
     void startNewGame(bool internalLevels) override;
     void backToGame() override;
@@ -153,6 +154,7 @@ private:
     std::unique_ptr<SettingsKey> registry;   // open from start-up until the close writes it
     bool pointerShown_ = true;
     std::uint8_t english_ = 1;   // 1 English, 0 Russian
+    QtTexts qtTexts_;            // Qt's own texts (its message boxes) in that language
     std::unique_ptr<MenuScreen> menus_;
     std::unique_ptr<TestPlay> testplay_;
 

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "levelname.h"
 #include "proofcommand.h"
+#include "playbacklabel.h"
 
 namespace fs = std::filesystem;
 
@@ -42,10 +43,13 @@ void TestPlay::start()
     form_.world.internallevels = 0;
     startingCounts();
     form_.showGameScreen();
-    if (watching())
+    if (watching()) {
+        playback_ = new PlaybackLabel(form_.TopPanel, form_.english() == 1);
+        playback_->setSpeed(speed_);
         form_.world.startlevel(number_);   // a watched tape is not recorded again
-    else
+    } else {
         form_.beginLevel(number_);
+    }
 }
 
 bool TestPlay::keyDown(int key)
@@ -124,6 +128,8 @@ void TestPlay::changeSpeed(int factor)
 {
     speed_ = factor > 0 ? std::min(speed_ * factor, 8) : std::max(speed_ / -factor, 1);
     form_.Timer1.setInterval(tickPeriodMs / speed_);
+    if (playback_)
+        playback_->setSpeed(speed_);
 }
 
 void TestPlay::watchStep()

@@ -10,6 +10,7 @@
 #include "tapecursor.h"
 
 class TForm1;
+class PlaybackLabel;
 
 // Test play of one level file (--play) and a tape watched on it (--watch),
 // in the game window with the player's own settings: the level starts at
@@ -61,4 +62,5 @@ private:
     bool paused_ = false;
     bool pauseShown_ = false;  // the pause message is ours to hide
     int speed_ = 1;            // 1, 2, 4 or 8 ticks per game period
+    PlaybackLabel* playback_ = nullptr;   // while watching; the status bar owns it
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game under Xvfb (1024 x 768): skips the title, starts a new
+# Starts the real game under Xvfb (1024 x 768): checks the window's name
+# (_NET_WM_NAME), skips the title, starts a new
 # game with Enter, Right, Enter, plays a few moves, checks a screenshot for the
 # field and the status bar, checks that a close request from outside is
 # refused, and leaves with the quick-exit key. Its settings live in a
@@ -20,6 +21,10 @@ export XDG_CONFIG_HOME="$work/config"
 . "$(dirname "$0")/../xvfb_lib.sh"
 seed_later_start
 start_game
+
+# The window's name is its caption alone.
+name=$(xprop -id "$wid" _NET_WM_NAME)
+[ "$name" = '_NET_WM_NAME(UTF8_STRING) = "Tarnholt"' ] || fail "the window's name reads: $name"
 
 # The status bar's background is one skin tile repeated every 30 pixels:
 # two tiles of the bar away from the icons and the level name are equal.
