@@ -99,7 +99,7 @@ TEST_F(EditorFiles, TheLevelCheckRefusesWithTheTextOfTheLanguage)
         EXPECT_EQ(log.messages, QStringList({c.text, c.text}));
         EXPECT_TRUE(log.saveRequests.empty()) << "no dialog after a failed check";
         EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.bmp")));
-        EXPECT_TRUE(form->modified || c.paints.empty());
+        EXPECT_TRUE(form->modified() || c.paints.empty());
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(EditorFiles, SaveAsProposesTheFirstFreeNumber)
         EXPECT_EQ(r.fileName, QStringLiteral("level%1").arg(c.proposed));
         EXPECT_EQ(r.title, QStringLiteral("Save game level"));
         EXPECT_EQ(r.filter, QStringLiteral("Levels for Tarnholt (level*.bmp);;All files (*.*)"));
-        EXPECT_TRUE(form->modified);
+        EXPECT_TRUE(form->modified());
         EXPECT_EQ(form->windowTitle(), caption);
     }
 }
@@ -284,12 +284,12 @@ TEST_F(EditorFiles, TheCaptionFollowsLoadsAndSaves)
     const QString a = D + QStringLiteral("a.bmp");
     saveAs(a);
     EXPECT_EQ(form->windowTitle(), captionOf(a));
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     EXPECT_FALSE(form->statuslabel->isVisible());
     paint(cell::stone, 9, 9);
     form->Savelevel1Click();
     EXPECT_EQ(form->windowTitle(), captionOf(a));
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     form->Newlevel1Click();
     EXPECT_EQ(form->windowTitle(), caption);
     load(a);
@@ -318,7 +318,7 @@ TEST_F(EditorFiles, ABadFileChangesNothingAndSaysSo)
         EXPECT_TRUE(sameRows(shownRows(), before));
         EXPECT_TRUE(form->current_level.isEmpty());
         EXPECT_EQ(form->windowTitle(), caption);
-        EXPECT_TRUE(form->modified);
+        EXPECT_TRUE(form->modified());
     }
     form->Russian1Click();
     log.messages.clear();
@@ -342,7 +342,7 @@ TEST_F(EditorFiles, AFailedSaveNamesThePathAndKeepsTheState)
     EXPECT_EQ(log.messages, QStringList{QStringLiteral("Can not save to '") + nowhere + QStringLiteral("'")});
     EXPECT_TRUE(form->current_level.isEmpty());
     EXPECT_EQ(form->windowTitle(), caption);
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
 
     const QString a = D + QStringLiteral("a.bmp");
     saveAs(a);
@@ -355,7 +355,7 @@ TEST_F(EditorFiles, AFailedSaveNamesThePathAndKeepsTheState)
     log.messages.clear();
     form->Savelevel1Click();
     EXPECT_EQ(log.messages, QStringList{QStringLiteral("Не удается сохранить '") + D + QStringLiteral("b.bmp'")});
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
     EXPECT_EQ(fileContent(a), before);
 }
 
@@ -396,7 +396,7 @@ TEST_F(EditorFiles, UnsavedChangesAreNotDroppedWithoutAWord)
             EXPECT_EQ(form->isVisible(), !c.done);
         } else {
             EXPECT_EQ(levelRows() == passingRows(), !c.done);
-            EXPECT_EQ(form->modified, !c.done);
+            EXPECT_EQ(form->modified(), !c.done);
         }
     }
     // Nothing to ask about: the commands act at once, in Russian the question is Russian.
@@ -421,7 +421,7 @@ TEST_F(EditorFiles, ASaveThatFailsTheCheckKeepsTheCommandFromGoingAhead)
     form->Newlevel1Click();
     EXPECT_EQ(log.messages.size(), 1);
     EXPECT_TRUE(log.saveRequests.empty());
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
     EXPECT_EQ(levelRows()[5][5], 'o');
 }
 
