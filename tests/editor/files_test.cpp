@@ -90,11 +90,14 @@ TEST_F(EditorFiles, TheLevelCheckRefusesWithTheTextOfTheLanguage)
         SCOPED_TRACE(c.name);
         log = DialogLog();
         log.answer = EditorDialogs::Answer::Discard;
-        form->Newlevel1Click();
+        // Loaded, Save level writes to the file; it is gone, so any write would show.
+        const QString level1 = writePicture(QStringLiteral("levels/level1.bmp"), levelPicture(templateRows()));
+        load(level1);
+        ASSERT_EQ(form->current_level, level1);
+        QFile::remove(level1);
         c.english ? form->English1Click() : form->Russian1Click();
         for (auto [kind, x] : c.paints) paint(kind, x, 5);
-        saveAs(D + QStringLiteral("levels/level1.bmp"));
-        form->current_level = D + QStringLiteral("levels/level1.bmp");
+        saveAs(level1);
         form->Savelevel1Click();
         EXPECT_EQ(log.messages, QStringList({c.text, c.text}));
         EXPECT_TRUE(log.saveRequests.empty()) << "no dialog after a failed check";
@@ -346,11 +349,12 @@ TEST_F(EditorFiles, AFailedSaveNamesThePathAndKeepsTheState)
 
     const QString a = D + QStringLiteral("a.bmp");
     saveAs(a);
-    paint(cell::stone, 9, 9);
     const QByteArray before = fileContent(a);
+    saveAs(D + QStringLiteral("b.bmp"));
+    paint(cell::stone, 9, 9);
     // The file's place is taken by a folder: the write fails, nothing is lost.
+    QFile::remove(D + QStringLiteral("b.bmp"));
     QDir(D).mkpath(QStringLiteral("b.bmp/inside"));
-    form->current_level = D + QStringLiteral("b.bmp");
     form->Russian1Click();
     log.messages.clear();
     form->Savelevel1Click();
