@@ -58,7 +58,10 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
     level->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { levelMouseDown(b, s, x, y); };
     level->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { levelMouseMove(s, x, y); };
     level->onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { levelMouseUp(b, s, x, y); };
-    level->onLeave = [this] { levelinfo->setPointer(std::nullopt); };
+    level->onLeave = [this] {
+        pointer_.reset();
+        levelinfo->setPointer(std::nullopt);
+    };
 
     buildTools(client);
 
@@ -102,7 +105,6 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
 
     form2 = new Tform2(this, interfaceFont(), [this] { return english != 0; });
 
-    level_source = newLevelBitmap();
     FormCreate();
     // The About box says "About" until English is chosen again.
     form2->setWindowTitle(QString::fromLatin1(editortext::aboutFirstCaption));
@@ -161,6 +163,7 @@ void TForm1::buildToolKeys()
         addAction(key);
         button->installEventFilter(new KeyHint(button, toolKey(i), [this] { return english != 0; }));
     }
+    // Esc also drops a pick asked for from the menu.
     auto* escape = new QAction(this);
     escape->setShortcut(Qt::Key_Escape);
     connect(escape, &QAction::triggered, this, [this] { cancelshape(); });
@@ -226,8 +229,13 @@ void TForm1::buildEditMenu()
         *s.item = item;
     }
     Freehand1->setChecked(true);
+    Edit1->addSeparator();
+    Pickkind1 = Edit1->addAction(QString(), this, [this] { Pickkind1Click(); });
+    Pickkind1->setShortcut(QKeySequence(Qt::Key_I));
+    Makeroom1 = Edit1->addAction(QString(), this, [this] { Makeroom1Click(); });
     Undo1->setEnabled(false);
     Redo1->setEnabled(false);
+    Makeroom1->setEnabled(false);   // the template holds every kind
 }
 
 void TForm1::shapeClick(Shape chosen)
@@ -241,7 +249,7 @@ void TForm1::shapeClick(Shape chosen)
 void TForm1::FormCreate()
 {
     english = 1;
-    modified = false;
+    // `modified` is clear: the document starts as the saved template.
     // The player button is down, so its colour is the tool's from the start,
     // not only from the start-up redraw on.
     toolClick(toolOf(cell::player));
@@ -313,6 +321,8 @@ void TForm1::setlanguage()
     Rectangle1->setText(tx::rectangle.pick(en));
     Filledrectangle1->setText(tx::filledRectangle.pick(en));
     Fill1->setText(tx::fillRegion.pick(en));
+    Pickkind1->setText(tx::pickKind.pick(en));
+    Makeroom1->setText(tx::makeRoom.pick(en));
     levelinfo->setLanguage(en);
     Test1->setTitle(tx::test.pick(en));
     Playthislevel1->setText(tx::playLevel.pick(en));

@@ -14,13 +14,12 @@
 #include "bitmap.h"
 #include "cellgrid.h"
 #include "editordialogs.h"
-#include "levelcounts.h"
+#include "leveldocument.h"
 #include "proofverdict.h"
 #include "qttexts.h"
 #include "rgb.h"
 #include "shapecells.h"
 #include "tooltable.h"
-#include "undohistory.h"
 
 class QAction;
 class QActionGroup;
@@ -90,6 +89,8 @@ public:
     QAction* Rectangle1;
     QAction* Filledrectangle1;
     QAction* Fill1;
+    QAction* Pickkind1;   // takes the kind under the pointer as the tool
+    QAction* Makeroom1;   // makes the picture hold all twelve kinds
     QMenu* Test1;
     QAction* Playthislevel1;
     QAction* Watchtheproof1;
@@ -103,17 +104,16 @@ public:
     Tform2* form2;
 
     // --- Fields of the form. ---
-    Bitmap level_source;
+    // The level, its history and whether it is modified; the window draws it.
+    LevelDocument document;
+    const Bitmap& level_source = document.picture();
     Rgb toolcolor;
     std::uint8_t toolcol = 0;
     std::uint8_t toolrow = 0;
     bool mousepressed = false;
-    bool modified = false;
     QString current_level;
     std::uint8_t english = 1;
     Shape shape = Shape::freehand;
-    UndoHistory history;
-    LevelCounts counts;   // what the level holds, kept up to date cell by cell
     // A run won in the game that is not yet kept beside the level file: it
     // is kept at the next save.
     std::optional<std::string> pendingproof;
@@ -142,16 +142,15 @@ public:
     void Undo1Click();
     void Redo1Click();
     void shapeClick(Shape chosen);
-    // Esc: the line or rectangle being dragged is dropped, nothing painted.
+    // Esc: the line or rectangle being dragged is dropped, nothing painted
+    // (and a pick asked for from the menu is dropped).
     void cancelshape();
-    // Writes colour c (as the picture's format stores it) into cell (x, y)
-    // of the level and onto the screen, and records it for undo. Every
-    // change of a cell goes through here.
-    void putcell(int x, int y, Rgb c);
-    // Whether the selected tool may paint cell (x, y): the picture can store
-    // its colour (and ground, where it moves the player). If not, the stroke
-    // ends and the user is told.
-    bool toolFits(int x, int y);
+    // The kind under the pointer becomes the tool; with the pointer off the
+    // level, the next press on it picks.
+    void Pickkind1Click();
+    void Makeroom1Click();
+    // "Modified": the level has changes that were not saved.
+    bool modified() const { return document.modified(); }
     // The "Test" menu (testmenu.cpp).
     void Test1Click();
     void Playthislevel1Click();
@@ -171,20 +170,19 @@ private:
     void buildMenus();
     void buildEditMenu();
     void buildToolKeys();
-    void paintCell(CellPos c);
-    void strokeTo(int X, int Y);
-    void beginShape(int X, int Y);
-    void previewShape(int X, int Y);
+    void beginShape(CellPos at);
+    void previewShape(CellPos to);
     void endShape(int X, int Y);
-    void fillRegion(int X, int Y);
+    void pickKind(CellPos at);
+    // A paint the picture had no room for: the stroke has ended; the user is told.
+    void refused(std::optional<cell::Kind> kind);
     void drawsource(int x, int y);
     void showPreview(const std::vector<CellPos>& cells);
-    void applyStep(const std::vector<CellChange>& step, bool back);
     // Repaints what changed and brings "Modified", the counts and the
-    // undo items up to date.
+    // Edit items up to date.
     void landChanges();
-    void freshHistory();
-    void setModified(bool flag);
+    // The level is new or loaded: drawn whole, nothing to undo.
+    void showFreshLevel();
     void setCaption();
     bool saveLevel();
     bool saveLevelAs();
@@ -209,11 +207,12 @@ private:
     QtTexts qtTexts_;   // Qt's own texts (its dialogs' buttons) in the window's language
 
     // The stroke or shape under way.
-    std::optional<CellPos> lastCell_;     // freehand: the last position inside the bounds
     std::optional<CellPos> shapeStart_;   // line, rectangles: the cell pressed
     CellPos shapeEnd_;
     std::vector<CellPos> preview_;        // cells drawn as the shape's preview
     QRect dirty_;                         // the part of the screen picture changed
+    std::optional<CellPos> pointer_;      // the field's cell under the pointer
+    bool pickArmed_ = false;              // the next press picks a kind
     std::unique_ptr<TestPlay> testPlay_;
     std::unique_ptr<ProofChecker> proofChecker_;
     bool noRoomNoticePending_ = false;

@@ -42,14 +42,13 @@ inline constexpr Pair checkNotSaved{"The level will not be saved", "Уровен
 inline constexpr Pair cannotSave{"Can not save to '", "Не удается сохранить '"};
 inline constexpr Pair cannotLoad{"Can not load level", "Не удается загрузить уровень"};
 
-// A tool whose colour the picture's palette cannot store; %1 is the tool's hint.
+// A tool whose colour the picture's palette cannot store; %1 is the tool's
+// hint, %2 the command that helps ("Edit -> Make room for all kinds").
 inline constexpr Pair noRoomInPalette{
     "The palette of this picture cannot hold the colour of \"%1\", so the cell was not painted.\n"
-    "To paint every kind, save the level as a 24-bit bitmap in a paint program and load it again, "
-    "or start a New level.",
+    "To paint every kind, choose %2, or start a New level.",
     "Палитра этого рисунка не может вместить цвет «%1», поэтому клетка не закрашена.\n"
-    "Чтобы рисовать любыми элементами, сохраните уровень как 24-битный рисунок в графическом редакторе "
-    "и загрузите его снова или начните новый уровень."};
+    "Чтобы рисовать любыми элементами, выберите %2 или начните новый уровень."};
 
 // Save level as onto a file that exists; %1 is the file's name.
 inline constexpr Pair replaceFile{"%1 already exists.\nDo you want to replace it?",
@@ -78,6 +77,10 @@ inline constexpr Pair line{"Line", "Линия"};
 inline constexpr Pair rectangle{"Rectangle", "Прямоугольник"};
 inline constexpr Pair filledRectangle{"Filled rectangle", "Закрашенный прямоугольник"};
 inline constexpr Pair fillRegion{"Fill", "Заливка"};
+inline constexpr Pair pickKind{"Pick the kind under the pointer", "Взять элемент под указателем"};
+inline constexpr Pair makeRoom{"Make room for all kinds", "Место для всех элементов"};
+// Between a menu's title and its item, as a message names a command.
+inline constexpr const char* menuPathArrow = " -> ";
 // The second line of a tool's hint; the key's name follows.
 inline constexpr Pair toolKey{"Key: ", "Клавиша: "};
 

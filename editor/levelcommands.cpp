@@ -4,15 +4,10 @@
 #include <QAction>
 #include <QCloseEvent>
 
-#include "bmpcodec.h"
-#include "editorfield.h"
 #include "editortexts.h"
 #include "files.h"
 #include "levelcheck.h"
 #include "levelfiles.h"
-#include "paletteroom.h"
-
-using namespace editorfield;
 
 void TForm1::setCaption()
 {
@@ -25,19 +20,8 @@ void TForm1::Newlevel1Click()
     if (!mayDropChanges()) return;
     current_level.clear();
     setCaption();
-    // The template covers the picture's top-left 60 x 40 pixels. The picture
-    // keeps its size, and its pixel format wherever that can hold every kind.
-    const Rgb wall = cell::colour(cell::rwall);
-    const Rgb groundColour = cell::colour(cell::ground);
-    for (int x = 0; x < fieldWidth; ++x)
-        for (int y = 0; y < fieldHeight; ++y) {
-            if (!level_source.contains(x, y)) continue;
-            const bool ring = x == 0 || y == 0 || x == fieldWidth - 1 || y == fieldHeight - 1;
-            level_source.setPixel(x, y, ring ? wall : groundColour);
-        }
-    fitEveryKind(level_source);
-    fill();
-    freshHistory();
+    document.newLevel();
+    showFreshLevel();
     pendingproof.reset();
     checkProof();
 }
@@ -54,11 +38,10 @@ void TForm1::Loadlevel1Click()
         dialogs_->message(this, editortext::cannotLoad.pick(english));
         return;
     }
-    level_source = std::move(*picture);
-    fill();
+    document.load(std::move(*picture));
+    showFreshLevel();
     current_level = path;
     setCaption();
-    freshHistory();
     pendingproof.reset();
     checkProof();
 }
@@ -80,7 +63,8 @@ bool TForm1::writeLevel(const QString& path)
 bool TForm1::saveLevel()
 {
     if (!levelPasses() || !writeLevel(current_level)) return false;
-    setModified(false);
+    document.markSaved();
+    landChanges();
     levelSaved();
     return true;
 }
@@ -99,7 +83,8 @@ bool TForm1::saveLevelAs()
     if (!writeLevel(path)) return false;
     current_level = path;
     setCaption();
-    setModified(false);
+    document.markSaved();
+    landChanges();
     levelSaved();
     return true;
 }
@@ -112,7 +97,7 @@ void TForm1::Savelevelas1Click() { saveLevelAs(); }
 // lets them go, or keeps working.
 bool TForm1::mayDropChanges()
 {
-    if (!modified) return true;
+    if (!modified()) return true;
     namespace tx = editortext;
     switch (dialogs_->askSaveChanges(this, tx::saveChanges.pick(english), tx::answerSave.pick(english),
                                      tx::answerDiscard.pick(english), tx::answerCancel.pick(english))) {

@@ -1,32 +1,35 @@
-// Drawing the level and painting it with the mouse: freehand strokes,
-// lines, rectangles and fills, each one step of the undo history.
+// Drawing the level and painting it with the mouse: the window turns the
+// mouse into cells and hands freehand strokes, lines, rectangles and fills
+// to the document, each one step of its undo history; it draws what changed.
 #include "Unit1.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cstring>
 
 #include "bmpcodec.h"
 #include "editorfield.h"
-#include "floodfill.h"
-#include "levelcounts.h"
 #include "levelinfo.h"
 #include "levelview.h"
 #include "paletteroom.h"
-#include "strokeline.h"
 
 using namespace editorfield;
 
 namespace {
 
-// The cells the mouse reaches: all but the outer ring.
-constexpr CellRect reach{firstX / cellSize, firstY / cellSize, lastX / cellSize, lastY / cellSize};
+// The cells the mouse reaches, 8..471 x 8..311 in pixels: all but the outer ring.
+constexpr CellRect reach = LevelDocument::reach;
+static_assert(reach.left * cellSize == firstX && reach.right * cellSize + cellSize - 1 == lastX &&
+              reach.top * cellSize == firstY && reach.bottom * cellSize + cellSize - 1 == lastY);
 
-bool inBounds(int X, int Y) { return X >= firstX && X <= lastX && Y >= firstY && Y <= lastY; }
+// Rounded down also left of and above the picture, so that a position
+// outside the bounds always lies on a cell outside the reach.
+int floorCell(int pixel) { return pixel >= 0 ? pixel / cellSize : -((cellSize - 1 - pixel) / cellSize); }
 
-CellPos cellAt(int X, int Y) { return {X / cellSize, Y / cellSize}; }
+CellPos cellAt(int X, int Y) { return {floorCell(X), floorCell(Y)}; }
 
 QRect cellRect(int x, int y) { return QRect(x * cellSize, y * cellSize, cellSize, cellSize); }
 
@@ -67,9 +70,7 @@ void TForm1::fill()
     process->setUpdatesEnabled(true);
     process->hide();
     level->update();
-    // The level is new or loaded: counted afresh.
-    counts = countLevel(level_source);
-    levelinfo->setCounts(counts);
+    levelinfo->setCounts(document.counts());
 }
 
 // --- Tools and painting ---
@@ -81,62 +82,26 @@ void TForm1::toolClick(const Tool& tool)
     toolrow = tool.row;
 }
 
-void TForm1::putcell(int x, int y, Rgb c)
-{
-    // Cells beyond the edge of a smaller picture cannot be painted: the
-    // picture keeps its size.
-    if (x < 0 || y < 0 || x >= fieldWidth || y >= fieldHeight || !level_source.contains(x, y)) return;
-    // A palette picture gets the colour in a free entry if it can (the tools
-    // have made sure of it with toolFits; undo may bring back a colour whose
-    // entry has been taken since). Otherwise the picture holds what its own
-    // format can store of the colour.
-    makeRoomFor(level_source, c);
-    const Rgb stored = storedColour(level_source.format(), c);
-    const Rgb before = level_source.pixel(x, y);
-    history.record(x * fieldHeight + y, before, stored);
-    counts.add(before, -1);
-    counts.add(stored, 1);
-    level_source.setPixel(x, y, stored);
-    // The tile is the tool's whose colour was asked for, as freehand
-    // painting draws it, also where the format stores a near colour.
-    const Tile tile = tileOfColour(c);
-    drawitem(tile.col, tile.row, std::uint8_t(x), std::uint8_t(y));
-    dirty_ |= cellRect(x, y);
-}
-
-// Paint one cell with the selected tool; with the player tool every other
-// player becomes ground first, so there is never more than one.
-void TForm1::paintCell(CellPos c)
-{
-    if (!level_source.contains(c.x, c.y) || !toolFits(c.x, c.y)) return;
-    const Rgb lime = cell::colour(cell::player);
-    if (toolcolor == lime) {
-        const Rgb groundColour = cell::colour(cell::ground);
-        const int width = std::min(fieldWidth, level_source.width());
-        const int height = std::min(fieldHeight, level_source.height());
-        for (int cx = 0; cx < width; ++cx)
-            for (int cy = 0; cy < height; ++cy)
-                if (level_source.pixel(cx, cy) == lime) putcell(cx, cy, groundColour);
-    }
-    putcell(c.x, c.y, toolcolor);
-    setModified(true);
-}
-
-void TForm1::levelMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+void TForm1::levelMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int X, int Y)
 {
     mousepressed = true;
+    const CellPos at = cellAt(X, Y);
+    // Alt + click, or the press after "Pick the kind" from the menu, picks.
+    if ((shift & Qt::AltModifier) || pickArmed_) {
+        pickKind(at);
+        return;
+    }
     // A second button during a stroke goes on with the same step.
-    if (!history.isOpen()) history.begin();
+    document.beginStroke();
     switch (shape) {
     case Shape::freehand:
-        lastCell_.reset();
-        strokeTo(X, Y);
+        refused(document.strokeTo(toolcolor, at));
         break;
     case Shape::fill:
-        fillRegion(X, Y);
+        refused(document.fillAt(toolcolor, at));
         break;
     default:
-        beginShape(X, Y);
+        beginShape(at);
         break;
     }
     landChanges();
@@ -144,14 +109,14 @@ void TForm1::levelMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y
 
 void TForm1::levelMouseMove(Qt::KeyboardModifiers, int X, int Y)
 {
-    levelinfo->setPointer(X >= 0 && Y >= 0 && X < fieldWidth * cellSize && Y < fieldHeight * cellSize
-                              ? std::optional<CellPos>(cellAt(X, Y))
-                              : std::nullopt);
-    if (!mousepressed) return;
+    const bool onField = X >= 0 && Y >= 0 && X < fieldWidth * cellSize && Y < fieldHeight * cellSize;
+    pointer_ = onField ? std::optional<CellPos>(cellAt(X, Y)) : std::nullopt;
+    levelinfo->setPointer(pointer_);
+    if (!mousepressed || !document.strokeOpen()) return;
     if (shape == Shape::freehand)
-        strokeTo(X, Y);
+        refused(document.strokeTo(toolcolor, cellAt(X, Y)));
     else if (shapeStart_)
-        previewShape(X, Y);
+        previewShape(cellAt(X, Y));
     landChanges();
 }
 
@@ -159,61 +124,41 @@ void TForm1::levelMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     mousepressed = false;
     if (shapeStart_) endShape(X, Y);
-    lastCell_.reset();
-    const bool stroke = history.isOpen();
-    history.end();
+    const bool stroke = document.strokeOpen();
+    document.endStroke();
     landChanges();
     // A finished stroke may have changed whether the proof still wins.
     if (stroke) checkProof();
 }
 
-// A freehand stroke paints every cell on the line from the last position to
-// this one while both lie inside the bounds; a position outside paints
-// nothing and breaks the line, so the stroke goes on from the first
-// position back inside.
-void TForm1::strokeTo(int X, int Y)
+// The stroke has ended with its step closed, so undo is offered at once; the
+// message comes once the handler has returned.
+void TForm1::refused(std::optional<cell::Kind> kind)
 {
-    if (!inBounds(X, Y)) {
-        lastCell_.reset();
-        return;
+    if (!kind) return;
+    mousepressed = false;
+    if (shapeStart_) {
+        shapeStart_.reset();
+        showPreview({});
     }
-    const CellPos to = cellAt(X, Y);
-    if (!lastCell_) {
-        paintCell(to);
-    } else {
-        const std::vector<CellPos> cells = lineCells(*lastCell_, to);
-        // The first cell is the last one of the previous step.
-        for (std::size_t i = cells.size() > 1 ? 1 : 0; i < cells.size(); ++i) paintCell(cells[i]);
-    }
-    lastCell_ = to;
-}
-
-void TForm1::fillRegion(int X, int Y)
-{
-    if (!inBounds(X, Y)) return;
-    const CellPos start = cellAt(X, Y);
-    if (toolcolor == cell::colour(cell::player)) {
-        paintCell(start);   // one player, on the cell clicked
-        return;
-    }
-    if (!level_source.contains(start.x, start.y) || !toolFits(start.x, start.y)) return;
-    for (const CellPos c : regionCells(level_source, start, reach)) putcell(c.x, c.y, toolcolor);
-    setModified(true);
+    landChanges();
+    checkProof();
+    refusePaint(*kind);
 }
 
 // --- Lines and rectangles: a preview while the button is held ---
 
-void TForm1::beginShape(int X, int Y)
+void TForm1::beginShape(CellPos at)
 {
-    if (!inBounds(X, Y)) return;
-    shapeStart_ = cellAt(X, Y);
-    previewShape(X, Y);
+    if (!reach.contains(at)) return;
+    shapeStart_ = at;
+    previewShape(at);
 }
 
-void TForm1::previewShape(int X, int Y)
+void TForm1::previewShape(CellPos to)
 {
     // Beyond the bounds the shape reaches to the nearest cell inside.
-    shapeEnd_ = reach.clamp(cellAt(X, Y));
+    shapeEnd_ = reach.clamp(to);
     // With the player tool a shape is one player, at its last cell.
     const bool player = toolcolor == cell::colour(cell::player);
     showPreview(player ? std::vector<CellPos>{shapeEnd_} : shapeCells(shape, *shapeStart_, shapeEnd_));
@@ -236,83 +181,92 @@ void TForm1::showPreview(const std::vector<CellPos>& cells)
 
 void TForm1::endShape(int X, int Y)
 {
-    previewShape(X, Y);
+    previewShape(cellAt(X, Y));
     showPreview({});
     const CellPos start = *shapeStart_;
     shapeStart_.reset();
-    if (toolcolor == cell::colour(cell::player)) {
-        paintCell(shapeEnd_);
-        return;
-    }
-    if (!toolFits(shapeEnd_.x, shapeEnd_.y)) return;
-    for (const CellPos c : shapeCells(shape, start, shapeEnd_)) putcell(c.x, c.y, toolcolor);
-    setModified(true);
+    refused(document.paintShape(shape, toolcolor, start, shapeEnd_));
 }
 
 void TForm1::cancelshape()
 {
+    if (pickArmed_) {
+        pickArmed_ = false;
+        level->setCursor(Qt::ArrowCursor);
+    }
     if (!shapeStart_) return;
     shapeStart_.reset();
     showPreview({});
     landChanges();
 }
 
-// --- Undo and redo ---
+// --- The picker ---
 
-void TForm1::applyStep(const std::vector<CellChange>& step, bool back)
+void TForm1::Pickkind1Click()
 {
-    if (back)
-        for (auto change = step.rbegin(); change != step.rend(); ++change)
-            putcell(change->cell / fieldHeight, change->cell % fieldHeight, change->before);
-    else
-        for (const CellChange& change : step) putcell(change.cell / fieldHeight, change.cell % fieldHeight, change.after);
+    if (pointer_) {
+        pickKind(*pointer_);
+        return;
+    }
+    // Chosen from the menu the pointer is off the level: the next press picks.
+    pickArmed_ = true;
+    level->setCursor(Qt::CrossCursor);
 }
+
+void TForm1::pickKind(CellPos at)
+{
+    if (pickArmed_) {
+        pickArmed_ = false;
+        level->setCursor(Qt::ArrowCursor);
+    }
+    if (const std::optional<cell::Kind> kind = document.kindAt(at)) toolButton(*kind)->click();
+}
+
+// --- Undo, redo and the picture's format ---
 
 // Not while a button is held: the stroke under way is not a step yet.
 void TForm1::Undo1Click()
 {
     if (mousepressed) return;
-    if (const std::vector<CellChange>* step = history.undo()) {
-        applyStep(*step, true);
-        checkProof();
-    }
+    if (document.undo()) checkProof();
     landChanges();
 }
 
 void TForm1::Redo1Click()
 {
     if (mousepressed) return;
-    if (const std::vector<CellChange>* step = history.redo()) {
-        applyStep(*step, false);
-        checkProof();
-    }
+    if (document.redo()) checkProof();
+    landChanges();
+}
+
+void TForm1::Makeroom1Click()
+{
+    if (mousepressed) return;
+    document.makeRoomForAllKinds();
     landChanges();
 }
 
 void TForm1::landChanges()
 {
+    const std::vector<CellPos> cells = document.takeChangedCells();
+    for (const CellPos c : cells) {
+        drawsource(c.x, c.y);
+        dirty_ |= cellRect(c.x, c.y);
+    }
     if (!dirty_.isEmpty()) {
         level->update(dirty_);
         dirty_ = QRect();
-        levelinfo->setCounts(counts);
     }
-    if (!history.isOpen()) setModified(!history.atSaved());
-    Undo1->setEnabled(history.canUndo());
-    Redo1->setEnabled(history.canRedo());
+    if (!cells.empty()) levelinfo->setCounts(document.counts());
+    statuslabel->setVisible(document.modified());
+    Undo1->setEnabled(document.canUndo());
+    Redo1->setEnabled(document.canRedo());
+    // Between strokes only: whether the picture lacks room is a scan of it.
+    if (!document.strokeOpen()) Makeroom1->setEnabled(!holdsEveryKind(level_source));
 }
 
-// A fresh level (new or loaded): nothing to undo, and it is the saved state.
-void TForm1::freshHistory()
+void TForm1::showFreshLevel()
 {
-    history.clear();
+    fill();
     landChanges();
-}
-
-void TForm1::setModified(bool flag)
-{
-    // The level as it stands is the saved one: undoing back to it hides
-    // "Modified" again.
-    if (!flag) history.markSaved();
-    modified = flag;
-    statuslabel->setVisible(flag);
 }

@@ -128,7 +128,7 @@ void TForm1::gameEnded(const std::string& wonTape, const QString& error, const B
         return;
     }
     if (wonTape.empty()) return;
-    const bool saved = !current_level.isEmpty() && !modified && samePicture(level_source, played);
+    const bool saved = !current_level.isEmpty() && !modified() && samePicture(level_source, played);
     if (!saved || !keepProof(wonTape))
         if (!pendingproof || outdoes(pendingproof, wonTape)) pendingproof = wonTape;
     checkProof();

@@ -7,6 +7,7 @@ void UndoHistory::begin()
     if (open_) end();
     open_ = true;
     current_.clear();
+    currentFormat_.reset();
 }
 
 void UndoHistory::record(int cell, Rgb before, Rgb after)
@@ -21,18 +22,34 @@ void UndoHistory::record(int cell, Rgb before, Rgb after)
     current_.push_back({std::uint16_t(cell), before, after});
 }
 
+void UndoHistory::recordFormat(const PixelFormat& before, const PixelFormat& after)
+{
+    if (!open_) return;
+    if (currentFormat_)
+        currentFormat_->after = after;
+    else
+        currentFormat_ = FormatChange{before, after};
+}
+
 void UndoHistory::end()
 {
     if (!open_) return;
     open_ = false;
-    for (const CellChange& change : current_) slot_[change.cell] = -1;
-    if (current_.empty()) return;
+    UndoStep step;
+    step.cells.reserve(current_.size());
+    for (const CellChange& change : current_) {
+        slot_[change.cell] = -1;
+        if (change.before != change.after) step.cells.push_back(change);
+    }
+    if (currentFormat_ && !(currentFormat_->before == currentFormat_->after)) step.format = std::move(currentFormat_);
+    currentFormat_.reset();
+    if (step.cells.empty() && !step.format) return;
+    step.cells.shrink_to_fit();
     while (steps_.size() > position_) {
         bytes_ -= stepBytes(steps_.back());
         steps_.pop_back();
     }
     if (saved_ > long(position_)) saved_ = -1;   // that state can no longer be reached
-    std::vector<CellChange> step(current_.begin(), current_.end());   // exactly its size
     bytes_ += stepBytes(step);
     steps_.push_back(std::move(step));
     ++position_;
@@ -47,13 +64,13 @@ void UndoHistory::dropOldest()
     saved_ = saved_ > 0 ? saved_ - 1 : -1;
 }
 
-const std::vector<CellChange>* UndoHistory::undo()
+const UndoStep* UndoHistory::undo()
 {
     if (!canUndo()) return nullptr;
     return &steps_[--position_];
 }
 
-const std::vector<CellChange>* UndoHistory::redo()
+const UndoStep* UndoHistory::redo()
 {
     if (!canRedo()) return nullptr;
     return &steps_[position_++];
@@ -65,13 +82,18 @@ void UndoHistory::clear()
         for (const CellChange& change : current_) slot_[change.cell] = -1;
         open_ = false;
     }
+    currentFormat_.reset();
     steps_.clear();
     position_ = 0;
     saved_ = 0;
     bytes_ = 0;
 }
 
-std::size_t UndoHistory::stepBytes(const std::vector<CellChange>& step)
+std::size_t UndoHistory::stepBytes(const UndoStep& step)
 {
-    return sizeof(step) + step.capacity() * sizeof(CellChange);
+    std::size_t bytes = sizeof(step) + step.cells.capacity() * sizeof(CellChange);
+    if (step.format)
+        bytes += (step.format->before.palette.capacity() + step.format->after.palette.capacity()) * sizeof(Rgb) +
+                 step.format->before.colourSpace.capacity() + step.format->after.colourSpace.capacity();
+    return bytes;
 }

@@ -27,7 +27,6 @@ struct Editor {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
     }
-    ~Editor() { form->modified = false; }
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 };
@@ -78,7 +77,7 @@ void BM_FillWholeField(benchmark::State& state)
         e.form->levelMouseUp(Qt::LeftButton, Qt::NoModifier, centre(30), centre(20));
         QCoreApplication::processEvents();
         diamond = !diamond;
-        stepBytes = e.form->history.bytes() / e.form->history.depth();
+        stepBytes = e.form->document.history().bytes() / e.form->document.history().depth();
     }
     state.counters["undo_step_bytes"] = double(stepBytes);
 }

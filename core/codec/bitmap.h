@@ -25,6 +25,8 @@ struct PixelFormat {
     std::int32_t yPixelsPerMetre = 0;
     std::uint32_t importantColours = 0;  // the header field, written back as read
     std::vector<std::uint8_t> colourSpace;  // 108/124-byte headers: the bytes after the masks
+
+    bool operator==(const PixelFormat&) const = default;
 };
 
 // A picture in memory: pixels are read and set as 24-bit colours, the

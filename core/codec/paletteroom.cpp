@@ -55,20 +55,54 @@ bool makeRoomFor(Bitmap& picture, Rgb c)
     return false;
 }
 
-void fitEveryKind(Bitmap& picture)
+namespace {
+
+// The picture's own colours that its format does not store as they are,
+// then every colour of the level table.
+std::vector<Rgb> wantedColours(const Bitmap& picture, std::size_t& ownColours)
 {
     std::vector<Rgb> wanted;
     for (const Rgb c : coloursOf(picture))
         if (storedColour(picture.format(), c) != c) wanted.push_back(c);
-    const std::size_t ownColours = wanted.size();
+    ownColours = wanted.size();
     for (int code = 0; code < cell::kindCount; ++code) wanted.push_back(cell::colour(std::uint8_t(code)));
+    return wanted;
+}
 
-    // Tried on a copy first, so that the palette gains nothing when the
-    // format has to change anyway; the same steps then give the same entries.
-    Bitmap trial = picture;
-    bool fits = true;
-    for (const Rgb c : wanted) fits = fits && makeRoomFor(trial, c);
-    if (fits) {
+// Whether every wanted colour can be stored at once. A palette needs one
+// entry per distinct colour that its pixels and the level table have
+// together: each colour given room keeps its entry while a pixel has it,
+// and an entry no pixel has is free for the next. (Making room for them one
+// by one on a copy would let the table's colours, which no pixel of the
+// copy has yet, take each other's entries.) Deeper formats store a colour
+// as they can, and nothing makes room in them.
+bool allFit(const Bitmap& picture, const std::vector<Rgb>& wanted)
+{
+    const int depth = bmp::effectiveDepth(picture.format());
+    if (depth > 8) {
+        for (const Rgb c : wanted)
+            if (storedColour(picture.format(), c) != c) return false;
+        return true;
+    }
+    std::unordered_set<std::uint32_t> distinct;
+    for (const Rgb c : coloursOf(picture)) distinct.insert(c.packed());
+    for (const Rgb c : wanted) distinct.insert(c.packed());
+    return distinct.size() <= (std::size_t(1) << depth);
+}
+
+}  // namespace
+
+bool holdsEveryKind(const Bitmap& picture)
+{
+    std::size_t ownColours = 0;
+    return allFit(picture, wantedColours(picture, ownColours));
+}
+
+void fitEveryKind(Bitmap& picture)
+{
+    std::size_t ownColours = 0;
+    const std::vector<Rgb> wanted = wantedColours(picture, ownColours);
+    if (allFit(picture, wanted)) {
         for (std::size_t i = 0; i < ownColours; ++i) makeRoomFor(picture, wanted[i]);
         return;
     }

@@ -17,8 +17,13 @@
 // channels cannot hold c.
 bool makeRoomFor(Bitmap& picture, Rgb c);
 
-// After the editor's New level: the picture can hold every colour its
-// pixels have and every colour of the level table. Room is made in its
-// palette where there is enough of it for all of them; a format that cannot
-// hold them all becomes 24 bits per pixel (its size and pixels stay).
+// Whether the picture can hold every colour its pixels have and every
+// colour of the level table at once, with room made in its palette.
+bool holdsEveryKind(const Bitmap& picture);
+
+// After the editor's New level, or when it makes room for all kinds: the
+// picture can hold every colour its pixels have and every colour of the
+// level table. Room is made in its palette where there is enough of it for
+// all of them (holdsEveryKind); a format that cannot hold them all becomes
+// 24 bits per pixel (its size and pixels stay).
 void fitEveryKind(Bitmap& picture);

@@ -133,3 +133,43 @@ TEST(PaletteRoom, FitEveryKindKeepsTheFormatOnlyWhereAllTwelveFit)
         EXPECT_EQ(throughFile(picture).pixel(0, 5), (Rgb{255, 0, 0}));
     }
 }
+
+// A palette holds every kind when its pixels' colours and the table's
+// together need no more entries than it has: the two missing kinds cannot
+// share the one entry that is free, though each alone would fit.
+TEST(PaletteRoom, HoldsEveryKindCountsThePixelsColoursWithTheTables)
+{
+    struct HoldCase {
+        const char* name;
+        std::vector<Rgb> otherColours;   // besides the ten kinds, no lime and no maroon
+        bool holds;
+    };
+    const std::vector<Rgb> four{{0, 128, 0}, {0, 0, 128}, {128, 0, 128}, {0, 255, 255}};
+    std::vector<Rgb> five = four;
+    five.push_back(Rgb{1, 2, 3});
+    const HoldCase cases[] = {
+        {"fourteen colours, two entries free", four, true},
+        {"fifteen colours, one entry free for two kinds", five, false},
+    };
+    for (const HoldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Rgb> colours = c.otherColours;
+        for (int code = 0; code < 12; ++code)
+            if (code != cell::player && code != cell::ground) colours.push_back(cell::colour(std::uint8_t(code)));
+        std::vector<Rgb> palette = colours;
+        while (palette.size() < 16) palette.push_back(colours.front());   // repeats, free
+        Bitmap picture(60, 40, withPalette(4, palette));
+        for (int x = 0; x < 60; ++x)
+            for (int y = 0; y < 40; ++y) picture.setPixel(x, y, colours[std::size_t(x) % colours.size()]);
+        picture = throughFile(picture);
+        EXPECT_EQ(holdsEveryKind(picture), c.holds);
+        fitEveryKind(picture);
+        EXPECT_EQ(picture.format().bitsPerPixel, c.holds ? 4 : 24);
+        // Painted one after the other, as a user would, every kind finds room.
+        for (int code = 0; code < 12; ++code) {
+            const Rgb colour = cell::colour(std::uint8_t(code));
+            EXPECT_TRUE(makeRoomFor(picture, colour)) << cell::name(std::uint8_t(code));
+            picture.setPixel(code, 39, colour);
+        }
+    }
+}

@@ -83,7 +83,6 @@ void EditorFixture::SetUp()
 
 void EditorFixture::restart(const QString& folder)
 {
-    if (form) form->modified = false;
     D = folder;
     form = std::make_unique<TForm1>(D, std::make_unique<FakeDialogs>(log));
     form->Timer1Timer();
@@ -93,8 +92,7 @@ void EditorFixture::restart(const QString& folder)
 
 void EditorFixture::TearDown()
 {
-    form->modified = false;   // nothing to ask about while closing
-    form.reset();
+    form.reset();   // destroyed, not closed: nothing is asked
 }
 
 // QTest reads the point (0, 0) as the widget's centre, so tests never press there.

@@ -90,16 +90,19 @@ TEST_F(EditorFiles, TheLevelCheckRefusesWithTheTextOfTheLanguage)
         SCOPED_TRACE(c.name);
         log = DialogLog();
         log.answer = EditorDialogs::Answer::Discard;
-        form->Newlevel1Click();
+        // Loaded, Save level writes to the file; it is gone, so any write would show.
+        const QString level1 = writePicture(QStringLiteral("levels/level1.bmp"), levelPicture(templateRows()));
+        load(level1);
+        ASSERT_EQ(form->current_level, level1);
+        QFile::remove(level1);
         c.english ? form->English1Click() : form->Russian1Click();
         for (auto [kind, x] : c.paints) paint(kind, x, 5);
-        saveAs(D + QStringLiteral("levels/level1.bmp"));
-        form->current_level = D + QStringLiteral("levels/level1.bmp");
+        saveAs(level1);
         form->Savelevel1Click();
         EXPECT_EQ(log.messages, QStringList({c.text, c.text}));
         EXPECT_TRUE(log.saveRequests.empty()) << "no dialog after a failed check";
         EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.bmp")));
-        EXPECT_TRUE(form->modified || c.paints.empty());
+        EXPECT_TRUE(form->modified() || c.paints.empty());
     }
 }
 
@@ -246,7 +249,7 @@ TEST_F(EditorFiles, SaveAsProposesTheFirstFreeNumber)
         EXPECT_EQ(r.fileName, QStringLiteral("level%1").arg(c.proposed));
         EXPECT_EQ(r.title, QStringLiteral("Save game level"));
         EXPECT_EQ(r.filter, QStringLiteral("Levels for Tarnholt (level*.bmp);;All files (*.*)"));
-        EXPECT_TRUE(form->modified);
+        EXPECT_TRUE(form->modified());
         EXPECT_EQ(form->windowTitle(), caption);
     }
 }
@@ -284,12 +287,12 @@ TEST_F(EditorFiles, TheCaptionFollowsLoadsAndSaves)
     const QString a = D + QStringLiteral("a.bmp");
     saveAs(a);
     EXPECT_EQ(form->windowTitle(), captionOf(a));
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     EXPECT_FALSE(form->statuslabel->isVisible());
     paint(cell::stone, 9, 9);
     form->Savelevel1Click();
     EXPECT_EQ(form->windowTitle(), captionOf(a));
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     form->Newlevel1Click();
     EXPECT_EQ(form->windowTitle(), caption);
     load(a);
@@ -318,7 +321,7 @@ TEST_F(EditorFiles, ABadFileChangesNothingAndSaysSo)
         EXPECT_TRUE(sameRows(shownRows(), before));
         EXPECT_TRUE(form->current_level.isEmpty());
         EXPECT_EQ(form->windowTitle(), caption);
-        EXPECT_TRUE(form->modified);
+        EXPECT_TRUE(form->modified());
     }
     form->Russian1Click();
     log.messages.clear();
@@ -342,20 +345,21 @@ TEST_F(EditorFiles, AFailedSaveNamesThePathAndKeepsTheState)
     EXPECT_EQ(log.messages, QStringList{QStringLiteral("Can not save to '") + nowhere + QStringLiteral("'")});
     EXPECT_TRUE(form->current_level.isEmpty());
     EXPECT_EQ(form->windowTitle(), caption);
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
 
     const QString a = D + QStringLiteral("a.bmp");
     saveAs(a);
-    paint(cell::stone, 9, 9);
     const QByteArray before = fileContent(a);
+    saveAs(D + QStringLiteral("b.bmp"));
+    paint(cell::stone, 9, 9);
     // The file's place is taken by a folder: the write fails, nothing is lost.
+    QFile::remove(D + QStringLiteral("b.bmp"));
     QDir(D).mkpath(QStringLiteral("b.bmp/inside"));
-    form->current_level = D + QStringLiteral("b.bmp");
     form->Russian1Click();
     log.messages.clear();
     form->Savelevel1Click();
     EXPECT_EQ(log.messages, QStringList{QStringLiteral("Не удается сохранить '") + D + QStringLiteral("b.bmp'")});
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
     EXPECT_EQ(fileContent(a), before);
 }
 
@@ -396,7 +400,7 @@ TEST_F(EditorFiles, UnsavedChangesAreNotDroppedWithoutAWord)
             EXPECT_EQ(form->isVisible(), !c.done);
         } else {
             EXPECT_EQ(levelRows() == passingRows(), !c.done);
-            EXPECT_EQ(form->modified, !c.done);
+            EXPECT_EQ(form->modified(), !c.done);
         }
     }
     // Nothing to ask about: the commands act at once, in Russian the question is Russian.
@@ -421,7 +425,7 @@ TEST_F(EditorFiles, ASaveThatFailsTheCheckKeepsTheCommandFromGoingAhead)
     form->Newlevel1Click();
     EXPECT_EQ(log.messages.size(), 1);
     EXPECT_TRUE(log.saveRequests.empty());
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
     EXPECT_EQ(levelRows()[5][5], 'o');
 }
 

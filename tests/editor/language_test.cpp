@@ -194,7 +194,7 @@ TEST_F(EditorLanguage, DialogRequestsCarryTheTitlesOfTheLanguage)
     paint(cell::player, 3, 3);
     paint(cell::diamond, 4, 3);
     form->Savelevelas1Click();
-    form->modified = false;
+    log.answer = EditorDialogs::Answer::Discard;   // "Save changes?" before loading
     form->Loadlevel1Click();
     ASSERT_EQ(log.saveRequests.size(), 1u);
     ASSERT_EQ(log.openRequests.size(), 1u);

@@ -34,7 +34,7 @@ TEST_F(EditorPainting, StartsWithTheTemplateShownAndThePlayerTool)
     EXPECT_TRUE(sameRows(shownRows(), templateRows()));
     EXPECT_TRUE(form->player->isChecked());
     EXPECT_EQ(form->toolcolor, cell::colour(cell::player));
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     EXPECT_FALSE(form->statuslabel->isVisible());
     EXPECT_FALSE(form->process->isVisible());
     EXPECT_EQ(form->level_source.format().bitsPerPixel, 4);
@@ -85,7 +85,7 @@ TEST_F(EditorPainting, BoundsOfThePaintableArea)
         const Rows expected = c.x < 0 ? templateRows() : withCell(templateRows(), c.x, c.y, '*');
         EXPECT_TRUE(sameRows(levelRows(), expected)) << "press at " << c.X << ", " << c.Y;
         EXPECT_TRUE(sameRows(shownRows(), expected)) << "press at " << c.X << ", " << c.Y;
-        EXPECT_EQ(form->modified, c.x >= 0) << "press at " << c.X << ", " << c.Y;
+        EXPECT_EQ(form->modified(), c.x >= 0) << "press at " << c.X << ", " << c.Y;
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(EditorPainting, PressOutsideTheBoundsStillStartsAStroke)
     selectTool(cell::stone);
     press(3, 100);
     EXPECT_TRUE(form->mousepressed);
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     release(3, 100);
     EXPECT_FALSE(form->mousepressed);
 }
@@ -132,11 +132,11 @@ TEST_F(EditorPainting, DragFromOutsideIntoTheBoundsPaintsFromTheFirstPositionIns
     move(5, 100);
     move(9, 100);
     move(20, 100);
-    move(20, 330);   // below the picture: ignored
+    move(20, 330);   // below the picture: painted down to the last row inside
     release(20, 100);
     move(30, 100);   // after the button came up: no painting
     Rows expected = withCell(templateRows(), 1, 12, 'o');
-    expected = withCell(expected, 2, 12, 'o');
+    for (int y = 12; y <= 38; ++y) expected = withCell(expected, 2, y, 'o');
     EXPECT_TRUE(sameRows(levelRows(), expected));
     EXPECT_TRUE(sameRows(shownRows(), expected));
 }
@@ -168,7 +168,7 @@ TEST_F(EditorPainting, AToolClickSelectsItsColourAndTileOnly)
         EXPECT_EQ(down, 1);
     }
     EXPECT_TRUE(sameRows(levelRows(), templateRows()));
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
 }
 
 TEST_F(EditorPainting, ThePlayerToolLeavesOnePlayerAndGroundBehind)
@@ -210,15 +210,15 @@ TEST_F(EditorPainting, EveryPaintSetsModifiedAndShowsTheLabel)
 {
     paint(cell::ground, 10, 10);   // the colour the cell had already
     EXPECT_TRUE(sameRows(levelRows(), templateRows()));
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
     EXPECT_TRUE(form->statuslabel->isVisible());
     EXPECT_EQ(form->statuslabel->text(), QStringLiteral("Modified"));
     EXPECT_TRUE(form->statuslabel->font().bold());
     form->Newlevel1Click();   // asks first; the fake answers Cancel
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->modified());
     log.answer = EditorDialogs::Answer::Discard;
     form->Newlevel1Click();
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     EXPECT_FALSE(form->statuslabel->isVisible());
 }
 
@@ -266,7 +266,7 @@ TEST_F(EditorPainting, CellsBeyondASmallerPictureShowGroundAndCannotBePainted)
         for (int x = 0; x < 30; ++x) small.setPixel(x, y, cell::colour(cell::stone));
     load(writePicture(QStringLiteral("small.bmp"), small));
     paint(cell::diamond, 40, 30);
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
     EXPECT_EQ(form->level_source.width(), 30);
     EXPECT_EQ(shownRows()[30][40], '.');
     paint(cell::diamond, 10, 10);

@@ -1,7 +1,11 @@
 // A tool never stores another kind than it shows: painted into pictures
 // whose palette lacks the tool's colour, with and without a free entry, the
 // screen, the picture and the file written from it name the same kinds.
+#include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
 #include <algorithm>
 
 #include "bmpcodec.h"
@@ -93,7 +97,16 @@ Bitmap pictureFor(const Case& c, const Tool& tool)
 
 }  // namespace
 
-using EditorPalette = EditorFixture;
+// Each case loads its picture over the one painted before: the "Save
+// changes?" question is answered "Discard".
+class EditorPalette : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        log.answer = EditorDialogs::Answer::Discard;
+    }
+};
 
 TEST_F(EditorPalette, EveryToolStoresWhatItShowsOrTellsWhyItCannot)
 {
@@ -133,10 +146,8 @@ TEST_F(EditorPalette, EveryToolStoresWhatItShowsOrTellsWhyItCannot)
             EXPECT_EQ(form->level_source.format().bitsPerPixel, bits) << "the format stays";
 
             // What the file holds is what was shown.
-            form->modified = false;
             load(writePicture(QStringLiteral("after.bmp"), form->level_source));
             EXPECT_TRUE(sameRows(levelRows(), expected));
-            form->modified = false;
         }
 }
 
@@ -169,7 +180,6 @@ TEST_F(EditorPalette, ThePlayerToolMovesAPlayerOnlyWhereGroundCanBeStored)
         if (!step.paints) {
             EXPECT_TRUE(log.messages[0].contains(QStringLiteral("\"Ground\"")));
         }
-        form->modified = false;
     }
 }
 
@@ -223,12 +233,89 @@ TEST_F(EditorPalette, AfterNewLevelEveryKindCanBePainted)
         EXPECT_TRUE(log.messages.isEmpty()) << log.messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(sameRows(levelRows(), expected));
         EXPECT_TRUE(sameRows(shownRows(), expected));
-        form->modified = false;
         load(writePicture(QStringLiteral("saved.bmp"), form->level_source));
         EXPECT_TRUE(sameRows(levelRows(), expected));
         // Beyond the field the picture keeps what it held.
         for (int x = 60; x < step.picture.width(); ++x)
             EXPECT_EQ(form->level_source.pixel(x, 7), step.picture.pixel(x, 7)) << x;
-        form->modified = false;
+    }
+}
+
+// The refusal closes the stroke's step at once: Undo is offered while the
+// button is still down (the release may never reach the level), and Ctrl+Z
+// takes back the stroke before.
+TEST_F(EditorPalette, UndoIsOfferedRightAfterARefusal)
+{
+    load(writePicture(QStringLiteral("full.bmp"), pictureFor(cases[3], toolOf(cell::diamond))));
+    const Rows loaded = levelRows();
+    paint(cell::stone, 12, 12);   // gray is in the palette
+    selectTool(cell::diamond);
+    press(20 * 8 + 4, 20 * 8 + 4);
+    move(22 * 8 + 4, 20 * 8 + 4);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_TRUE(form->Undo1->isEnabled()) << "while the button is down";
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(sameRows(levelRows(), loaded));
+    EXPECT_FALSE(form->modified());
+    EXPECT_FALSE(form->statuslabel->isVisible());
+    release(22 * 8 + 4, 20 * 8 + 4);
+    EXPECT_TRUE(sameRows(levelRows(), loaded));
+    EXPECT_TRUE(form->Redo1->isEnabled());
+}
+
+// The refusal names "Make room for all kinds" in the window's language; the
+// command turns the picture into one that holds every kind, as one step
+// that sets "Modified" and undoes to the loaded file's bytes.
+TEST_F(EditorPalette, MakeRoomForAllKindsIsNamedByTheRefusalAndLetsEveryKindPaint)
+{
+    const QString path = writePicture(QStringLiteral("full.bmp"), pictureFor(cases[3], toolOf(cell::diamond)));
+    const QByteArray file = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (bool english : {true, false}) {
+        english ? form->English1Click() : form->Russian1Click();
+        load(path);
+        log.messages.clear();
+        EXPECT_TRUE(form->Makeroom1->isEnabled());
+        paint(cell::diamond, 10, 10);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(log.messages.size(), 1);
+        const QString command = english ? QStringLiteral("Edit -> Make room for all kinds")
+                                        : QStringLiteral("Правка -> Место для всех элементов");
+        EXPECT_TRUE(log.messages[0].contains(command)) << log.messages[0].toStdString();
+
+        form->Makeroom1->trigger();
+        EXPECT_EQ(form->level_source.format().bitsPerPixel, 24);
+        EXPECT_TRUE(form->modified());
+        EXPECT_TRUE(form->statuslabel->isVisible());
+        EXPECT_FALSE(form->Makeroom1->isEnabled()) << "nothing more to make room for";
+        const Rows before = levelRows();
+        paint(cell::diamond, 10, 10);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log.messages.size(), 1) << "no second refusal";
+        EXPECT_TRUE(sameRows(levelRows(), withCells(before, {{10, 10}}, '*')));
+
+        form->Undo1Click();
+        form->Undo1Click();
+        EXPECT_EQ(form->level_source.format().bitsPerPixel, 4);
+        EXPECT_FALSE(form->modified());
+        form->Savelevel1Click();
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), file) << "undone to the file as loaded";
+    }
+}
+
+// A picture that holds every kind has nothing to make room for.
+TEST_F(EditorPalette, MakeRoomIsOfferedOnlyWhereAKindHasNoRoom)
+{
+    EXPECT_FALSE(form->Makeroom1->isEnabled()) << "the template";
+    for (const Case& c : cases) {
+        load(writePicture(QStringLiteral("any.bmp"), pictureFor(c, toolOf(cell::diamond))));
+        EXPECT_EQ(form->Makeroom1->isEnabled(), c.expect == Expect::refused) << c.name;
     }
 }

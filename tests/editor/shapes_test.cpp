@@ -44,7 +44,7 @@ TEST_F(EditorShapes, EachShapePaintsItsCells)
         const Rows expected = overlay(templateRows(), std::min(c.from.x, c.to.x), std::min(c.from.y, c.to.y), block);
         EXPECT_TRUE(sameRows(levelRows(), expected)) << "shape " << int(c.shape);
         EXPECT_TRUE(sameRows(shownRows(), expected)) << "shape " << int(c.shape);
-        EXPECT_EQ(form->history.depth(), 1u) << "one step per shape";
+        EXPECT_EQ(form->document.history().depth(), 1u) << "one step per shape";
     }
 }
 
@@ -58,11 +58,12 @@ TEST_F(EditorShapes, AShapeDraggedBeyondTheBoundsStopsAtThem)
     release(479, 330);
     EXPECT_TRUE(sameRows(levelRows(), overlay(templateRows(), 55, 36, {"%%%%", "%%%%", "%%%%"})));
     // A press outside the bounds starts no shape.
-    form->history.clear();
+    const std::size_t steps = form->document.history().depth();
     press(3, 3);
     move(100, 100);
     release(100, 100);
-    EXPECT_EQ(form->history.depth(), 0u);
+    EXPECT_EQ(form->document.history().depth(), steps);
+    EXPECT_TRUE(sameRows(levelRows(), overlay(templateRows(), 55, 36, {"%%%%", "%%%%", "%%%%"})));
 }
 
 TEST_F(EditorShapes, ThePreviewShowsWhileTheButtonIsHeldAndEscDropsIt)
@@ -94,8 +95,8 @@ TEST_F(EditorShapes, ThePreviewShowsWhileTheButtonIsHeldAndEscDropsIt)
         release(15 * 8 + 4, 10 * 8 + 4);
         EXPECT_TRUE(sameRows(levelRows(), c.after)) << c.name;
         EXPECT_TRUE(sameRows(shownRows(), c.after)) << c.name;
-        EXPECT_EQ(form->modified, !c.escape) << c.name;
-        EXPECT_EQ(form->history.depth(), c.escape ? 0u : 1u) << c.name;
+        EXPECT_EQ(form->modified(), !c.escape) << c.name;
+        EXPECT_EQ(form->document.history().depth(), c.escape ? 0u : 1u) << c.name;
     }
 }
 
@@ -161,7 +162,7 @@ TEST_F(EditorShapes, FillPaintsTheRegionOfTheClickedCell)
         Rows shown = c.after;   // a colour outside the table shows as ground
         for (std::string& row : shown) std::replace(row.begin(), row.end(), '?', '.');
         EXPECT_TRUE(sameRows(shownRows(), shown)) << c.name;
-        EXPECT_TRUE(form->modified) << c.name;
+        EXPECT_TRUE(form->modified()) << c.name;
         chooseShape(Shape::freehand);
     }
 }

@@ -1,9 +1,10 @@
 // Freehand strokes without gaps: every cell on the line between two
-// successive mouse positions inside the bounds is painted.
+// successive mouse positions is painted where it lies inside the bounds.
 #include <QLabel>
 
 #include "editorfixture.h"
 #include "levelinfo.h"
+#include "strokeline.h"
 
 namespace {
 
@@ -48,22 +49,36 @@ TEST_F(EditorStrokes, AFastDragPaintsTheWholeLine)
     }
 }
 
-// A position outside the bounds paints nothing and breaks the line; the
-// stroke goes on from the first position back inside, as a press outside does.
-TEST_F(EditorStrokes, LeavingAndReenteringTheBoundsBreaksTheLine)
+// Each segment between two successive positions is painted where it lies
+// inside the bounds: a stroke that leaves paints up to the edge, and one
+// that comes back paints on from the edge. A press outside paints nothing;
+// the stroke's line starts at its first position inside.
+TEST_F(EditorStrokes, LeavingAndReenteringPaintsToAndFromTheEdge)
 {
     struct Case {
         const char* name;
         std::vector<QPoint> positions;   // press, moves, release at the last
         Cells painted;
     };
+    auto column = [](int x, int from, int to) {
+        Cells cells;
+        for (int y = from; y <= to; ++y) cells.push_back({x, y});
+        return cells;
+    };
+    auto plus = [](Cells a, const Cells& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     const Case cases[] = {
         {"out at the left and back", {{44, 100}, {3, 100}, {3, 200}, {36, 200}},
-         {{5, 12}, {4, 25}}},
+         {{1, 12}, {2, 12}, {3, 12}, {4, 12}, {5, 12}, {1, 25}, {2, 25}, {3, 25}, {4, 25}}},
         {"out at the bottom and back further on", {{100, 290}, {100, 318}, {140, 318}, {140, 300}, {156, 300}},
-         {{12, 36}, {17, 37}, {18, 37}, {19, 37}}},
+         {{12, 36}, {12, 37}, {12, 38}, {17, 38}, {17, 37}, {18, 37}, {19, 37}}},
         {"from the ring into the field", {{4, 4}, {36, 36}, {52, 36}}, {{4, 4}, {5, 4}, {6, 4}}},
-        {"off the picture and back", {{200, 100}, {200, 400}, {240, 100}}, {{25, 12}, {30, 12}}},
+        // Back in from (25, 50): the segment meets row 38 at x = 26.6.
+        {"off the picture and back", {{200, 100}, {200, 400}, {240, 100}},
+         plus(column(25, 12, 38), lineCells({27, 38}, {30, 12}))},
+        {"a press outside, then in", {{476, 100}, {460, 100}, {452, 100}}, {{57, 12}, {56, 12}}},
     };
     selectTool(cell::bomb);
     log.answer = EditorDialogs::Answer::Discard;
@@ -75,7 +90,26 @@ TEST_F(EditorStrokes, LeavingAndReenteringTheBoundsBreaksTheLine)
         release(p.back().x(), p.back().y());
         const Rows expected = withCells(templateRows(), c.painted, 'b');
         EXPECT_TRUE(sameRows(levelRows(), expected)) << c.name;
+        EXPECT_TRUE(sameRows(shownRows(), expected)) << c.name;
     }
+}
+
+// The stroke that stopped short: pressed on (10, 20), quickly to (40, 20),
+// past the right edge, down and back along row 24: both rows are painted to
+// column 58, the ring stays.
+TEST_F(EditorStrokes, AFastStrokePastTheRightEdgePaintsToColumn58)
+{
+    selectTool(cell::rwall);
+    const int positions[][2] = {{10, 20}, {40, 20}, {66, 20}, {66, 24}, {40, 24}, {10, 24}};
+    press(positions[0][0] * 8 + 4, positions[0][1] * 8 + 4);
+    for (const auto& p : positions) move(p[0] * 8 + 4, p[1] * 8 + 4);
+    release(10 * 8 + 4, 24 * 8 + 4);
+    Rows expected = templateRows();
+    for (int y : {20, 24})
+        for (int x = 10; x <= 58; ++x) expected[std::size_t(y)][std::size_t(x)] = '#';
+    EXPECT_TRUE(sameRows(levelRows(), expected));
+    EXPECT_TRUE(sameRows(shownRows(), expected));
+    EXPECT_EQ(form->document.history().depth(), 1u);
 }
 
 // Dragged fast, the player still leaves ground on every cell it crossed and

@@ -188,7 +188,7 @@ TEST_F(EditorTestPlay, PaintingAWallAcrossThePathEndsTheProofWithinASecond)
     paint(cell::ground, 11, 10);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks"), 1000));
     // New level drops the level the proof was for.
-    form->modified = false;
+    log.answer = EditorDialogs::Answer::Discard;
     form->Newlevel1Click();
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: none")));
 }

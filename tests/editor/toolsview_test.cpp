@@ -17,6 +17,7 @@
 #include "toolmarker.h"
 
 using EditorToolsView = EditorFixture;
+using Rows = std::vector<std::string>;
 
 TEST_F(EditorToolsView, TheCellUnderThePointerFollowsTheMouse)
 {
@@ -65,8 +66,8 @@ TEST_F(EditorToolsView, TheCountsFollowTheStrokesAsTheyLand)
     // Kept cell by cell, they agree with a count of the whole level through
     // undo, redo, a fill and a load.
     const auto agree = [&](const char* after) {
-        EXPECT_EQ(form->counts, countLevel(form->level_source)) << after;
-        EXPECT_EQ(form->levelinfo->counts(), form->counts) << after;
+        EXPECT_EQ(form->document.counts(), countLevel(form->level_source)) << after;
+        EXPECT_EQ(form->levelinfo->counts(), form->document.counts()) << after;
     };
     form->Undo1Click();
     EXPECT_EQ(form->levelinfo->counts(), (LevelCounts{1, 4, 1, 2, 3, 1, 2}));
@@ -182,6 +183,8 @@ TEST_F(EditorToolsView, TheEditMenuStandsBetweenLanguageAndAbout)
         {&TForm1::Rectangle1, "Rectangle", "Прямоугольник", QKeySequence(Qt::Key_R)},
         {&TForm1::Filledrectangle1, "Filled rectangle", "Закрашенный прямоугольник", QKeySequence(Qt::SHIFT | Qt::Key_R)},
         {&TForm1::Fill1, "Fill", "Заливка", QKeySequence(Qt::Key_B)},
+        {&TForm1::Pickkind1, "Pick the kind under the pointer", "Взять элемент под указателем", QKeySequence(Qt::Key_I)},
+        {&TForm1::Makeroom1, "Make room for all kinds", "Место для всех элементов", QKeySequence()},
     };
     for (bool english : {true, false, true}) {
         english ? form->English1Click() : form->Russian1Click();
@@ -207,5 +210,62 @@ TEST_F(EditorToolsView, NoKeyIsTakenTwice)
                                                << " and " << action->text().toStdString();
             owner.insert(name, action->text());
         }
-    EXPECT_GE(owner.size(), 12 + 3 + 5 + 1);   // tools, undo and redo, shapes, Esc
+    EXPECT_GE(owner.size(), 12 + 3 + 5 + 1 + 1);   // tools, undo and redo, shapes, Esc, the picker
+}
+
+// The key I and Alt + click take the kind a cell shows as the tool, on the
+// ring too; nothing is painted and nothing becomes an undo step.
+TEST_F(EditorToolsView, ThePickerTakesTheKindUnderThePointer)
+{
+    Rows rows = withCells(templateRows(), {{10, 10}}, '*');
+    rows = withCells(rows, {{12, 10}}, 'Y');
+    rows = withCells(rows, {{14, 10}}, '?');
+    load(writePicture(QStringLiteral("pick.bmp"), levelPicture(rows)));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    struct Case {
+        const char* how;
+        CellPos at;
+        cell::Kind kind;
+    };
+    const Case cases[] = {
+        {"key", {10, 10}, cell::diamond}, {"alt", {12, 10}, cell::yenemy},
+        {"key", {14, 10}, cell::ground},   // a colour outside the table shows ground
+        {"alt", {0, 0}, cell::rwall},      {"key", {59, 20}, cell::rwall},
+        {"alt", {30, 30}, cell::ground},   {"key", {12, 10}, cell::yenemy},
+    };
+    selectTool(cell::stone);
+    for (const Case& c : cases) {
+        const QPoint at(c.at.x * 8 + 4, c.at.y * 8 + 4);
+        move(at.x(), at.y());
+        if (std::string(c.how) == "key")
+            QTest::keyClick(form.get(), Qt::Key_I);
+        else
+            QTest::mouseClick(form->level, Qt::LeftButton, Qt::AltModifier, at);
+        EXPECT_TRUE(form->toolButton(c.kind)->isChecked()) << c.how << " at " << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(form->toolcolor, cell::colour(c.kind)) << c.how;
+    }
+    EXPECT_TRUE(sameRows(levelRows(), rows));
+    EXPECT_FALSE(form->modified());
+    EXPECT_FALSE(form->Undo1->isEnabled());
+
+    // From the menu the pointer is off the level: the next click picks, the
+    // one after it paints.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->level, &leave);
+    form->Pickkind1->trigger();
+    EXPECT_EQ(form->level->cursor().shape(), Qt::CrossCursor);
+    click(10 * 8 + 4, 10 * 8 + 4);
+    EXPECT_TRUE(form->diamond->isChecked());
+    EXPECT_EQ(form->level->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(sameRows(levelRows(), rows));
+    click(20 * 8 + 4, 20 * 8 + 4);
+    EXPECT_TRUE(sameRows(levelRows(), withCells(rows, {{20, 20}}, '*')));
+    // Esc drops a pick asked for.
+    QApplication::sendEvent(form->level, &leave);
+    form->Pickkind1->trigger();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(form->level->cursor().shape(), Qt::ArrowCursor);
+    click(21 * 8 + 4, 20 * 8 + 4);
+    EXPECT_TRUE(sameRows(levelRows(), withCells(rows, {{20, 20}, {21, 20}}, '*')));
 }

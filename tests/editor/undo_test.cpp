@@ -56,7 +56,7 @@ TEST_F(EditorUndo, SequencesOfStrokesUndoRedoAndSaves)
             switch (*op) {
             case 'p':
                 paint(cell::diamond, next, 5);
-                painted.resize(form->history.position() - 1);
+                painted.resize(form->document.history().position() - 1);
                 painted.push_back({next++, 5});
                 break;
             case 'u':
@@ -76,8 +76,8 @@ TEST_F(EditorUndo, SequencesOfStrokesUndoRedoAndSaves)
                 load(saved);
                 break;
             }
-            shown += form->modified ? 'M' : '-';
-            EXPECT_EQ(form->statuslabel->isVisible(), form->modified) << c.ops;
+            shown += form->modified() ? 'M' : '-';
+            EXPECT_EQ(form->statuslabel->isVisible(), form->modified()) << c.ops;
         }
         const std::string row = levelRows()[5];
         const auto cells = std::count(row.begin(), row.end(), '*');
@@ -85,7 +85,7 @@ TEST_F(EditorUndo, SequencesOfStrokesUndoRedoAndSaves)
         EXPECT_EQ(cells, c.cellsAtEnd) << c.ops;
         // The level holds exactly the strokes up to the position.
         if (std::string(c.ops).find_first_of("nl") == std::string::npos) {
-            const std::vector<CellPos> done(painted.begin(), painted.begin() + long(form->history.position()));
+            const std::vector<CellPos> done(painted.begin(), painted.begin() + long(form->document.history().position()));
             EXPECT_TRUE(sameRows(levelRows(), withCells(start, done, '*'))) << c.ops;
         }
         EXPECT_TRUE(sameRows(shownRows(), levelRows())) << c.ops;
@@ -105,14 +105,14 @@ TEST_F(EditorUndo, OneStepPerStrokeOrShape)
     load(writePicture(QStringLiteral("crossed.bmp"), levelPicture(rows)));
     selectTool(cell::player);
     drag({9, 10}, {14, 10});
-    ASSERT_EQ(form->history.depth(), 1u);
+    ASSERT_EQ(form->document.history().depth(), 1u);
     chooseShape(Shape::fill);
     selectTool(cell::empty);
     click(30 * 8 + 4, 30 * 8 + 4);
     chooseShape(Shape::filledRectangle);
     selectTool(cell::stone);
     drag({2, 2}, {6, 6});
-    ASSERT_EQ(form->history.depth(), 3u);
+    ASSERT_EQ(form->document.history().depth(), 3u);
     form->Undo1Click();
     form->Undo1Click();
     EXPECT_TRUE(sameRows(levelRows(), withCells(templateRows(), {{14, 10}}, '@')));
@@ -120,7 +120,7 @@ TEST_F(EditorUndo, OneStepPerStrokeOrShape)
     EXPECT_TRUE(sameRows(levelRows(), rows));
     EXPECT_TRUE(sameRows(shownRows(), rows));
     EXPECT_EQ(form->levelinfo->counts().diamonds, 2);
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->modified());
 }
 
 TEST_F(EditorUndo, TheKeysUndoAndRedo)
@@ -166,7 +166,7 @@ TEST_F(EditorUndo, UndoWaitsWhileAStrokeIsUnderWay)
 // the saved state goes with them.
 TEST(UndoHistoryLimit, TheOldestStepsGoFirst)
 {
-    const std::size_t oneStep = UndoHistory::stepBytes(std::vector<CellChange>(3));
+    const std::size_t oneStep = UndoHistory::stepBytes(UndoStep{std::vector<CellChange>(3), std::nullopt});
     UndoHistory history(oneStep * 4);
     for (int step = 0; step < 6; ++step) {
         history.begin();
@@ -177,8 +177,8 @@ TEST(UndoHistoryLimit, TheOldestStepsGoFirst)
     EXPECT_EQ(history.depth(), 4u);
     EXPECT_FALSE(history.atSaved());
     int undone = 0;
-    while (const std::vector<CellChange>* step = history.undo()) {
-        EXPECT_EQ(step->front().cell, (5 - undone) * 3);
+    while (const UndoStep* step = history.undo()) {
+        EXPECT_EQ(step->cells.front().cell, (5 - undone) * 3);
         ++undone;
     }
     EXPECT_EQ(undone, 4);
@@ -193,9 +193,9 @@ TEST(UndoHistoryLimit, ACellChangedTwiceInAStepIsOneChange)
     history.record(7, Rgb{1, 0, 0}, Rgb{2, 0, 0});
     history.record(7, Rgb{2, 0, 0}, Rgb{3, 0, 0});
     history.end();
-    const std::vector<CellChange>* step = history.undo();
+    const UndoStep* step = history.undo();
     ASSERT_NE(step, nullptr);
-    ASSERT_EQ(step->size(), 1u);
-    EXPECT_EQ(step->front().before, (Rgb{1, 0, 0}));
-    EXPECT_EQ(step->front().after, (Rgb{3, 0, 0}));
+    ASSERT_EQ(step->cells.size(), 1u);
+    EXPECT_EQ(step->cells.front().before, (Rgb{1, 0, 0}));
+    EXPECT_EQ(step->cells.front().after, (Rgb{3, 0, 0}));
 }
