@@ -21,6 +21,7 @@
 #include "toolmarker.h"
 #include "proofchecker.h"
 #include "gamelauncher.h"
+#include "tapewatch.h"
 
 using namespace editorfield;
 
@@ -327,7 +328,8 @@ void TForm1::setlanguage()
     Test1->setTitle(tx::test.pick(en));
     Playthislevel1->setText(tx::playLevel.pick(en));
     Watchtheproof1->setText(tx::watchProof.pick(en));
+    Playwithlivesandbombs1->setText(tx::playWithCounts.pick(en));
     updateTestItems();
-    showProof(proof);
+    prooflabel->setLanguage(en);
     form2->setlanguage(en);
 }

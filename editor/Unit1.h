@@ -15,9 +15,12 @@
 #include "cellgrid.h"
 #include "editordialogs.h"
 #include "leveldocument.h"
+#include "levelcounts.h"
+#include "proofline.h"
 #include "proofverdict.h"
 #include "qttexts.h"
 #include "rgb.h"
+#include "runner.h"
 #include "shapecells.h"
 #include "tooltable.h"
 
@@ -35,6 +38,7 @@ class Tform2;
 class ToolMarker;
 class TestPlay;
 class ProofChecker;
+class TapeWatch;
 
 // A file dialog's language-dependent settings.
 struct PictureDialog {
@@ -94,7 +98,8 @@ public:
     QMenu* Test1;
     QAction* Playthislevel1;
     QAction* Watchtheproof1;
-    QLabel* prooflabel;   // the proof line under the tools
+    QAction* Playwithlivesandbombs1;
+    ProofLine* prooflabel;   // the proof line under the tools
     QAction* N3;
     LevelInfo* levelinfo;     // the cell under the pointer and the level's counts
     ToolMarker* toolmarker;   // the frame around the selected tool
@@ -155,6 +160,7 @@ public:
     void Test1Click();
     void Playthislevel1Click();
     void Watchtheproof1Click();
+    void Playwithlivesandbombs1Click();
     // Judges the kept and the pending proof on the level as it stands, off
     // this thread; the proof line follows when the verdict is in.
     void checkProof();
@@ -193,6 +199,7 @@ private:
     void buildTestMenu();
     void buildProofLine(QWidget* client);
     void showProof(const ProofVerdict& verdict);
+    void playLevel(const std::optional<CarriedOver>& counts);
     void updateTestItems();
     void gameEnded(const std::string& wonTape, const QString& error, const Bitmap& played);
     void levelSaved();
@@ -215,5 +222,7 @@ private:
     bool pickArmed_ = false;              // the next press picks a kind
     std::unique_ptr<TestPlay> testPlay_;
     std::unique_ptr<ProofChecker> proofChecker_;
+    std::unique_ptr<TapeWatch> tapeWatch_;
+    CarriedOver startCounts_;   // last asked by "Play with lives and bombs"
     bool noRoomNoticePending_ = false;
 };

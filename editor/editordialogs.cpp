@@ -12,6 +12,7 @@
 #include "files.h"
 #include "levelfiles.h"
 #include "picturepreview.h"
+#include "startcountsdialog.h"
 
 namespace {
 
@@ -108,4 +109,11 @@ EditorDialogs::Answer QtEditorDialogs::askSaveChanges(QWidget* parent, const QSt
     if (box.clickedButton() == saveButton) return Answer::Save;
     if (box.clickedButton() == discardButton) return Answer::Discard;
     return Answer::Cancel;
+}
+
+std::optional<CarriedOver> QtEditorDialogs::askStartCounts(QWidget* parent, const CarriedOver& proposed, bool english)
+{
+    StartCountsDialog dialog(parent, proposed, english);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.counts();
 }

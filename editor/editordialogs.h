@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "runner.h"
 
 class QWidget;
 
@@ -31,6 +34,8 @@ public:
     // Save / Discard / Cancel, with the button texts given.
     virtual Answer askSaveChanges(QWidget* parent, const QString& question, const QString& save,
                                   const QString& discard, const QString& cancel) = 0;
+    // The lives and bombs a test play starts with; nothing when cancelled.
+    virtual std::optional<CarriedOver> askStartCounts(QWidget* parent, const CarriedOver& proposed, bool english) = 0;
 };
 
 // Qt's own file dialogs and message boxes.
@@ -41,4 +46,5 @@ public:
     void message(QWidget* parent, const QString& text) override;
     Answer askSaveChanges(QWidget* parent, const QString& question, const QString& save, const QString& discard,
                           const QString& cancel) override;
+    std::optional<CarriedOver> askStartCounts(QWidget* parent, const CarriedOver& proposed, bool english) override;
 };

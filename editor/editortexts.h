@@ -97,6 +97,16 @@ inline constexpr Pair countPlayers{"Players: ", "Игроки: "};
 inline constexpr Pair test{"Test", "Проверка"};
 inline constexpr Pair playLevel{"Play this level", "Сыграть этот уровень"};
 inline constexpr Pair watchProof{"Watch the proof", "Посмотреть решение"};
+inline constexpr Pair playWithCounts{"Play with lives and bombs…", "Сыграть с жизнями и бомбами…"};
+inline constexpr Pair playWithCountsHint{"Play the level starting with the lives and bombs you choose",
+                                         "Сыграть уровень, начав с выбранным числом жизней и бомб"};
+// The dialog of "Play with lives and bombs…".
+inline constexpr Pair startCountsTitle{"Lives and bombs at the start", "Жизни и бомбы в начале"};
+inline constexpr Pair startLives{"Lives:", "Жизни:"};
+inline constexpr Pair startBombs{"Bombs:", "Бомбы:"};
+inline constexpr Pair startPlay{"Play", "Играть"};
+// F6 on a won run not yet saved beside the level names it so in an error.
+inline constexpr Pair unsavedRun{"the won run not yet saved", "выигранная игра, ещё не сохранённая"};
 inline constexpr Pair playHint{"Play the level as it stands in the game; a won run is kept as its proof",
                                "Сыграть уровень в его нынешнем виде; выигранная игра сохраняется как его решение"};
 inline constexpr Pair watchHint{"The game plays the kept proof", "Игра показывает сохраненное решение"};
@@ -116,6 +126,11 @@ inline constexpr Pair cannotKeepProof{"Can not save the proof to '", "Не уд�
 inline constexpr Pair proofNone{"Proof: none", "Решение: нет"};
 inline constexpr Pair proofLost{"Proof: no longer wins", "Решение: больше не проходит"};
 inline constexpr Pair proofWins{"Proof: wins in ", "Решение: проходит за "};
+inline constexpr Pair proofChecking{"Proof: checking…", "Решение: проверка…"};
+// The shorter wordings the narrow line falls back on; the full text is its tooltip.
+inline constexpr Pair proofSubject{"Proof: ", "Решение: "};
+inline constexpr Pair checkingShort{"checking…", "проверка…"};
+inline constexpr Pair lostShort{"fails ✗", "не проходит ✗"};
 // "N ticks" with the plural the number takes.
 QString ticks(unsigned long long n, bool inEnglish);
 

@@ -17,14 +17,13 @@ const char* const gameName = "Tarnholt7.exe";
 const char* const gameName = "Tarnholt7";
 #endif
 
-// The counts a tape names, as options of --watch; none for a new game's.
-QStringList countOptions(const std::string& tape)
+// Counts as options of the game; none for a new game's.
+QStringList countOptions(const CarriedOver& counts)
 {
-    const CarriedOver carried = prooftape::carriedOver(tape);
     const CarriedOver newGame;
     QStringList options;
-    if (carried.lives != newGame.lives) options << QStringLiteral("--lives") << QString::number(carried.lives);
-    if (carried.bombs != newGame.bombs) options << QStringLiteral("--bombs") << QString::number(carried.bombs);
+    if (counts.lives != newGame.lives) options << QStringLiteral("--lives") << QString::number(counts.lives);
+    if (counts.bombs != newGame.bombs) options << QStringLiteral("--bombs") << QString::number(counts.bombs);
     return options;
 }
 
@@ -32,13 +31,13 @@ QStringList countOptions(const std::string& tape)
 
 TestPlay::TestPlay(QString programFolder) : D_(std::move(programFolder)) {}
 
-// A game still running when the editor goes is left to the player.
+// A game still running when the editor goes is left to the player; its
+// temporary folder goes with the editor (no one is left to read the run).
 TestPlay::~TestPlay()
 {
     if (process_ && process_->state() != QProcess::NotRunning) {
         process_->disconnect();
         process_.release()->setParent(nullptr);
-        if (dir_) dir_->setAutoRemove(false);
     }
 }
 
@@ -52,33 +51,39 @@ bool TestPlay::gamePresent() const
 
 bool TestPlay::running() const { return process_ && process_->state() != QProcess::NotRunning; }
 
-bool TestPlay::play(const Bitmap& level, const QString& fileName, Done done)
-{
-    return start(level, fileName, nullptr, std::move(done));
-}
-
-bool TestPlay::watch(const Bitmap& level, const QString& fileName, const std::string& tape, Done done)
-{
-    return start(level, fileName, &tape, std::move(done));
-}
-
-bool TestPlay::start(const Bitmap& level, const QString& fileName, const std::string* tape, Done done)
+bool TestPlay::play(const Bitmap& level, const QString& fileName, const std::optional<CarriedOver>& counts, Done done)
 {
     if (running()) return false;
-    process_.reset();
     dir_ = std::make_unique<QTemporaryDir>();
     if (!dir_->isValid()) return false;
+    recordPath_ = dir_->filePath(QStringLiteral("run.tape"));
+    tapeCopy_.clear();
+    return start(level, fileName,
+                 QStringList{QStringLiteral("--record"), recordPath_} + countOptions(counts.value_or(CarriedOver())),
+                 std::move(done));
+}
+
+bool TestPlay::watch(const Bitmap& level, const QString& fileName, const std::string& tape, const QString& tapeName,
+                     Done done)
+{
+    if (running()) return false;
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (!dir_->isValid()) return false;
+    recordPath_.clear();
+    tapeCopy_ = dir_->filePath(QStringLiteral("proof.tape"));
+    tapeName_ = tapeName;
+    if (!files::writeFile(tapeCopy_, QByteArray::fromStdString(tape))) return false;
+    return start(level, fileName, QStringList{tapeCopy_} + countOptions(prooftape::carriedOver(tape)), std::move(done));
+}
+
+// In the temporary folder made by play or watch.
+bool TestPlay::start(const Bitmap& level, const QString& fileName, const QStringList& options, Done done)
+{
+    process_.reset();
     const QString levelPath = dir_->filePath(fileName);
     if (!levelfiles::save(level, levelPath)) return false;
-    recordPath_ = dir_->filePath(QStringLiteral("run.tape"));
-    QStringList arguments;
-    if (tape) {
-        const QString tapePath = dir_->filePath(QStringLiteral("proof.tape"));
-        if (!files::writeFile(tapePath, QByteArray::fromStdString(*tape))) return false;
-        arguments << QStringLiteral("--watch") << levelPath << tapePath << countOptions(*tape);
-    } else {
-        arguments << QStringLiteral("--play") << levelPath << QStringLiteral("--record") << recordPath_;
-    }
+    const QStringList arguments =
+        QStringList{recordPath_.isEmpty() ? QStringLiteral("--watch") : QStringLiteral("--play"), levelPath} + options;
     done_ = std::move(done);
     process_ = std::make_unique<QProcess>();
     process_->setWorkingDirectory(D_);
@@ -111,8 +116,9 @@ void TestPlay::finished(int exitCode, bool crashed)
         const std::optional<QByteArray> said = files::readFile(dir_->filePath(QStringLiteral("game.err")));
         outcome.error = said ? QString::fromLocal8Bit(said->left(1000)).trimmed() : QString();
         if (outcome.error.isEmpty()) outcome.error = QStringLiteral("exit status 2");
+        if (!tapeCopy_.isEmpty()) outcome.error.replace(tapeCopy_, tapeName_);
     }
-    if (outcome.won)
+    if (outcome.won && !recordPath_.isEmpty())
         if (const std::optional<QByteArray> tape = files::readFile(recordPath_))
             if (std::size_t(tape->size()) <= tapeByteLimit) outcome.tape = tape->toStdString();
     dir_.reset();   // the copy and the tapes are read: they go

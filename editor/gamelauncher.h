@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bitmap.h"
+#include "runner.h"
 
 class QProcess;
 class QTemporaryDir;
@@ -14,7 +16,8 @@ class QTemporaryDir;
 // Runs the game beside the editor on a copy of the level, without waiting
 // for it: `Tarnholt7 --play LEVEL --record TAPE` and
 // `Tarnholt7 --watch LEVEL TAPE`. The copy and the tapes live in a
-// temporary folder that goes away when the game ends.
+// temporary folder that goes away when the game ends, or with the launcher
+// (the editor closed while its game still runs).
 class TestPlay {
 public:
     struct Outcome {
@@ -35,16 +38,21 @@ public:
     // The level is written in its own pixel format as `fileName` (the game
     // numbers the level from it). False when the copy cannot be written or a
     // game is already running; `done` follows when the game has ended.
-    bool play(const Bitmap& level, const QString& fileName, Done done);
-    bool watch(const Bitmap& level, const QString& fileName, const std::string& tape, Done done);
+    // `counts`: the lives and bombs the game starts with; a new game's when none.
+    bool play(const Bitmap& level, const QString& fileName, const std::optional<CarriedOver>& counts, Done done);
+    // The game's complaints about the tape name it `tapeName` (the tape
+    // beside the level), not its temporary copy.
+    bool watch(const Bitmap& level, const QString& fileName, const std::string& tape, const QString& tapeName,
+               Done done);
 
 private:
-    bool start(const Bitmap& level, const QString& fileName, const std::string* tape, Done done);
+    bool start(const Bitmap& level, const QString& fileName, const QStringList& options, Done done);
     void finished(int exitCode, bool crashed);
 
     QString D_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> process_;
     QString recordPath_;
+    QString tapeCopy_, tapeName_;   // --watch: the copy the game reads, and the name the user knows
     Done done_;
 };

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -17,6 +17,8 @@
 #include "proofchecker.h"
 #include "prooftape.h"
 #include "gamelauncher.h"
+#include "proofline.h"
+#include "tapewatch.h"
 
 namespace {
 
@@ -29,6 +31,35 @@ bool samePicture(const Bitmap& a, const Bitmap& b)
     return true;
 }
 
+// Calls `before` when a key that is the shortcut of one of `items` is
+// pressed, ahead of the shortcut itself, which a disabled item would not
+// take: the items are brought up to date first (the game may have appeared
+// beside the editor since they were last looked at).
+class ShortcutProbe : public QObject {
+public:
+    ShortcutProbe(QObject* parent, QList<QAction*> items, std::function<void()> before)
+        : QObject(parent), items_(std::move(items)), before_(std::move(before))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+            for (const QAction* item : items_)
+                if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
+                    before_();
+                    break;
+                }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QAction*> items_;
+    std::function<void()> before_;
+};
+
 }  // namespace
 
 void TForm1::buildTestMenu()
@@ -36,23 +67,22 @@ void TForm1::buildTestMenu()
     Test1 = menuBar()->addMenu(QString());
     Playthislevel1 = Test1->addAction(QString(), this, [this] { Playthislevel1Click(); });
     Watchtheproof1 = Test1->addAction(QString(), this, [this] { Watchtheproof1Click(); });
+    Playwithlivesandbombs1 = Test1->addAction(QString(), this, [this] { Playwithlivesandbombs1Click(); });
     Playthislevel1->setShortcut(Qt::Key_F5);
     Watchtheproof1->setShortcut(Qt::Key_F6);
     // The hints say why an item is disabled.
     Test1->setToolTipsVisible(true);
     connect(Test1, &QMenu::aboutToShow, this, [this] { Test1Click(); });
+    installEventFilter(new ShortcutProbe(this, Test1->actions(), [this] { updateTestItems(); }));
 }
 
-// One line in a small font: the full text is its tooltip.
+// The line, and the watch on the tape beside the level: what the game or
+// another tool writes there is judged again at once.
 void TForm1::buildProofLine(QWidget* client)
 {
-    prooflabel = new QLabel(client);
+    prooflabel = new ProofLine(client);
     prooflabel->setGeometry(496, 297, 82, 15);
-    prooflabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont small = font();
-    small.setPixelSize(9);
-    small.setStretch(QFont::SemiCondensed);   // "Proof: wins in 123 ticks" fits where the face has it
-    prooflabel->setFont(small);
+    tapeWatch_ = std::make_unique<TapeWatch>([this] { checkProof(); });
 }
 
 void TForm1::Test1Click() { updateTestItems(); }
@@ -67,14 +97,18 @@ void TForm1::updateTestItems()
     const bool haveProof =
         pendingproof || (!current_level.isEmpty() && files::fileExists(prooftape::besideLevel(current_level)));
     Playthislevel1->setEnabled(present && !running);
+    Playwithlivesandbombs1->setEnabled(present && !running);
     Watchtheproof1->setEnabled(present && !running && haveProof);
     QString playHint = tx::playHint.pick(en);
+    QString countsHint = tx::playWithCountsHint.pick(en);
     QString watchHint = haveProof ? tx::watchHint.pick(en) : tx::noProof.pick(en);
     if (!present)
-        playHint = watchHint = tx::noGame.pick(en) + QDir::toNativeSeparators(QDir::cleanPath(D_)) + QLatin1Char(']');
+        playHint = countsHint = watchHint =
+            tx::noGame.pick(en) + QDir::toNativeSeparators(QDir::cleanPath(D_)) + QLatin1Char(']');
     else if (running)
-        playHint = watchHint = tx::gameRunning.pick(en);
+        playHint = countsHint = watchHint = tx::gameRunning.pick(en);
     Playthislevel1->setToolTip(playHint);
+    Playwithlivesandbombs1->setToolTip(countsHint);
     Watchtheproof1->setToolTip(watchHint);
 }
 
@@ -90,13 +124,26 @@ std::uint32_t TForm1::levelNumber() const
     return current_level.isEmpty() ? 1 : levelNumberOfFileName(QFileInfo(current_level).fileName().toStdString());
 }
 
-void TForm1::Playthislevel1Click()
+void TForm1::Playthislevel1Click() { playLevel(std::nullopt); }
+
+// A harder start than a new game's, to prove the level winnable with less.
+void TForm1::Playwithlivesandbombs1Click()
+{
+    if (!testPlay_->gamePresent() || testPlay_->running()) return;
+    const std::optional<CarriedOver> counts = dialogs_->askStartCounts(this, startCounts_, english != 0);
+    if (!counts) return;
+    startCounts_ = *counts;
+    playLevel(counts);
+}
+
+void TForm1::playLevel(const std::optional<CarriedOver>& counts)
 {
     if (!testPlay_->gamePresent() || testPlay_->running()) return;
     const Bitmap played = level_source;
-    const bool started = testPlay_->play(level_source, playedFileName(), [this, played](const TestPlay::Outcome& outcome) {
-        gameEnded(outcome.won ? outcome.tape : std::string(), outcome.error, played);
-    });
+    const bool started =
+        testPlay_->play(level_source, playedFileName(), counts, [this, played](const TestPlay::Outcome& outcome) {
+            gameEnded(outcome.won ? outcome.tape : std::string(), outcome.error, played);
+        });
     if (!started) dialogs_->message(this, editortext::cannotCopy.pick(english));
     updateTestItems();
 }
@@ -109,9 +156,13 @@ void TForm1::Watchtheproof1Click()
     const bool pendingFirst = pendingproof && (proof.pendingWins || !kept);
     const std::optional<std::string> tape = pendingFirst ? pendingproof : kept;
     if (!tape) return;
-    const bool started = testPlay_->watch(level_source, playedFileName(), *tape, [this](const TestPlay::Outcome& outcome) {
-        gameEnded(std::string(), outcome.error, Bitmap());
-    });
+    // What the game says of the tape names the tape the designer knows.
+    const QString tapeName = pendingFirst ? editortext::unsavedRun.pick(english)
+                                          : QDir::toNativeSeparators(prooftape::besideLevel(current_level));
+    const bool started = testPlay_->watch(level_source, playedFileName(), *tape, tapeName,
+                                          [this](const TestPlay::Outcome& outcome) {
+                                              gameEnded(std::string(), outcome.error, Bitmap());
+                                          });
     if (!started) dialogs_->message(this, editortext::cannotCopy.pick(english));
     updateTestItems();
 }
@@ -165,13 +216,15 @@ std::optional<std::string> TForm1::keptProof() const
     return prooftape::readTape(prooftape::besideLevel(current_level));
 }
 
+// From here until the newest check reports, the verdict shown is older than
+// the level: the line says so.
 void TForm1::checkProof()
 {
+    const QString tapePath = current_level.isEmpty() ? QString() : prooftape::besideLevel(current_level);
+    tapeWatch_->watch(tapePath);
+    prooflabel->showChecking();
     ProofRequest request;
-    if (!current_level.isEmpty()) {
-        const QString tapePath = prooftape::besideLevel(current_level);
-        if (files::fileExists(tapePath)) request.tapePath = QFile::encodeName(tapePath).toStdString();
-    }
+    if (!tapePath.isEmpty() && files::fileExists(tapePath)) request.tapePath = QFile::encodeName(tapePath).toStdString();
     request.pending = pendingproof;
     if (request.tapePath.empty() && !request.pending) {
         proofChecker_->settle({});
@@ -184,22 +237,7 @@ void TForm1::checkProof()
 
 void TForm1::showProof(const ProofVerdict& verdict)
 {
-    namespace tx = editortext;
-    const bool en = english != 0;
     proof = verdict;
-    QString text = tx::proofNone.pick(en);
-    QColor colour = palette().color(QPalette::Disabled, QPalette::WindowText);
-    if (verdict.state == ProofVerdict::State::wins) {
-        text = tx::proofWins.pick(en) + tx::ticks(verdict.ticks, en);
-        colour = QColor(0, 112, 0);
-    } else if (verdict.state == ProofVerdict::State::noLongerWins) {
-        text = tx::proofLost.pick(en);
-        colour = Qt::red;
-    }
-    prooflabel->setToolTip(text);
-    prooflabel->setText(prooflabel->fontMetrics().elidedText(text, Qt::ElideRight, prooflabel->width()));
-    QPalette look = prooflabel->palette();
-    look.setColor(QPalette::WindowText, colour);
-    prooflabel->setPalette(look);
+    prooflabel->showVerdict(verdict);
     updateTestItems();
 }

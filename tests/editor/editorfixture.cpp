@@ -31,6 +31,12 @@ EditorDialogs::Answer FakeDialogs::askSaveChanges(QWidget*, const QString& quest
     return log_.answer;
 }
 
+std::optional<CarriedOver> FakeDialogs::askStartCounts(QWidget*, const CarriedOver& proposed, bool)
+{
+    log_.proposedCounts.push_back(proposed);
+    return log_.countsAnswer;
+}
+
 Bitmap levelPicture(const std::vector<std::string>& rows, PixelFormat format)
 {
     const int height = int(rows.size());

@@ -6,15 +6,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <cstdio>
+#include <functional>
 
 #include "bmpcodec.h"
 #include "editorfixture.h"
 #include "editortexts.h"
 #include "files.h"
 #include "proofchecker.h"
+#include "proofline.h"
 #include "prooftape.h"
 #include "runner.h"
+#include "startcountsdialog.h"
 
 namespace {
 
@@ -40,7 +46,8 @@ void write(const QString& path, const std::string& s) { ASSERT_TRUE(files::write
 
 // A stand-in for the game: it notes its arguments and folder, copies the
 // level it was given, records the tape `won.tape` of its folder as the run
-// (when there is one), says what `game.say` holds on stderr, takes the
+// (when there is one), says what `game.say` holds on stderr (with @3 for its
+// third argument, the tape --watch is given), takes the
 // seconds in `game.sleep` and exits with the status in `game.exit` (0 if none).
 const char* const fakeGame = R"SH(#!/bin/sh
 here=$(dirname "$0")
@@ -52,7 +59,7 @@ while [ $# -gt 0 ]; do
   if [ "$1" = --record ] && [ -f "$here/won.tape" ]; then cp "$here/won.tape" "$2"; fi
   shift
 done
-[ -f "$here/game.say" ] && cat "$here/game.say" >&2
+[ -f "$here/game.say" ] && sed "s|@3|$3|g" "$here/game.say" >&2
 [ -f "$here/game.sleep" ] && sleep "$(cat "$here/game.sleep")"
 exit $(cat "$here/game.exit" 2>/dev/null || echo 0)
 )SH";
@@ -67,13 +74,18 @@ protected:
         ASSERT_TRUE(makeLevelsFolder());
     }
 
-    void installGame()
+    // The game appears beside the editor; the window is not told.
+    void placeGame()
     {
         QFile game(D + QStringLiteral("Tarnholt7"));
         ASSERT_TRUE(game.open(QIODevice::WriteOnly));
         game.write(fakeGame);
         game.close();
         game.setPermissions(game.permissions() | QFileDevice::ExeOwner);
+    }
+    void installGame()
+    {
+        placeGame();
         form->Test1Click();
     }
     // The game wins with this run.
@@ -380,6 +392,236 @@ TEST_F(EditorTestPlay, AGameThatCannotStartIsReported)
     play();
     ASSERT_EQ(log.messages.size(), 2);
     EXPECT_TRUE(log.messages[1].startsWith(QStringLiteral("Не удается запустить игру: "))) << log.messages[1].toStdString();
+}
+
+// From the moment the level changes until the newest check reports, the line
+// says "checking…": a verdict older than the level is not shown as its own.
+TEST_F(EditorTestPlay, TheProofLineSaysCheckingUntilTheNewestVerdict)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* verdict;
+    };
+    loadCorridor(winsIn4);
+    ASSERT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
+    const Case cases[] = {
+        {"a stroke", [&] { paint(cell::rwall, 11, 10); }, "Proof: no longer wins"},
+        {"undo", [&] { form->Undo1->trigger(); }, "Proof: wins in 4 ticks"},
+        {"a load", [&] { loadCorridor(loses); }, "Proof: no longer wins"},
+        {"New level", [&] { form->modified = false; form->Newlevel1Click(); }, "Proof: none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(proofLine(), QStringLiteral("Proof: checking…"));
+        EXPECT_EQ(form->prooflabel->text(), QStringLiteral("Proof: checking…"));
+        EXPECT_TRUE(proofBecomes(QString::fromUtf8(c.verdict)));
+    }
+    // In Russian, also when the language changes while a check runs.
+    loadCorridor(winsIn4);
+    form->Russian1->trigger();
+    EXPECT_EQ(proofLine(), QStringLiteral("Решение: проверка…"));
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Решение: проходит за 4 такта")));
+}
+
+// The narrow line shows the count in both languages, whatever its size; the
+// tooltip keeps the whole text.
+TEST_F(EditorTestPlay, TheProofLineShowsTheCountInBothLanguages)
+{
+    struct Case {
+        std::uint64_t ticks;
+        const char* english;   // the line as it fits at its width
+        const char* russian;
+    };
+    const Case cases[] = {
+        {4, "Proof: 4 ticks ✓", "4 такта ✓"},
+        {27, "Proof: 27 ticks ✓", "27 тактов ✓"},
+        {1001, "Proof: 1001 ticks ✓", "1001 такт ✓"},
+        {123456, "123456 ticks ✓", "123456 тактов ✓"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        form->English1->trigger();
+        loadCorridor("# a comment's tick\n~" + std::to_string(c.ticks - 2) + "\nR\nR\n");
+        ASSERT_TRUE(proofBecomes(QStringLiteral("Proof: wins in ") + editortext::ticks(c.ticks, true), 5000));
+        const QLabel* line = form->prooflabel;
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.english));
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+        form->Russian1->trigger();
+        EXPECT_EQ(proofLine(), QStringLiteral("Решение: проходит за ") + editortext::ticks(c.ticks, false));
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.russian));
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+    }
+    // Every other state fits too, unshortened by an ellipsis of its own.
+    for (const bool english : {true, false}) {
+        for (const bool checking : {true, false})
+            for (const ProofVerdict::State state : {ProofVerdict::State::none, ProofVerdict::State::noLongerWins}) {
+                form->prooflabel->setLanguage(english);
+                form->prooflabel->showVerdict({state, 0, false});
+                if (checking) form->prooflabel->showChecking();
+                const QString text = form->prooflabel->text();
+                EXPECT_TRUE(proofWording({state, 0, false}, checking, english).shortened.contains(text))
+                    << text.toStdString();
+                EXPECT_LE(form->prooflabel->fontMetrics().horizontalAdvance(text), form->prooflabel->width())
+                    << text.toStdString();
+            }
+    }
+}
+
+// The game or another tool writes the tape beside the level: the line
+// follows within a second, however the file came to be.
+TEST_F(EditorTestPlay, ATapeWrittenBesideTheLevelIsJudgedWithinASecond)
+{
+    const QString tape = D + QStringLiteral("levels/level1.tape");
+    struct Case {
+        const char* name;
+        std::string before;   // beside the level when it is loaded; none when empty
+        std::function<void()> write;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"made after the load", "", [&] { write(tape, winsIn4); }, "Proof: wins in 4 ticks"},
+        {"replaced by an atomic rename", winsIn4,
+         [&] {
+             write(tape + QStringLiteral(".new"), winsIn2);
+             ASSERT_EQ(::rename(QFile::encodeName(tape + QStringLiteral(".new")).constData(),
+                                QFile::encodeName(tape).constData()),
+                       0);
+         },
+         "Proof: wins in 2 ticks"},
+        {"written in place", winsIn2,
+         [&] {
+             QFile file(tape);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(loses.data(), qint64(loses.size()));
+         },
+         "Proof: no longer wins"},
+        {"removed", winsIn4, [&] { QFile::remove(tape); }, "Proof: none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(tape);
+        loadCorridor(c.before);
+        ASSERT_TRUE(proofBecomes(c.before.empty() ? QStringLiteral("Proof: none") : QStringLiteral("Proof: wins in ") +
+                                                     editortext::ticks(c.before == winsIn4 ? 4 : 2, true)));
+        c.write();
+        EXPECT_TRUE(proofBecomes(QString::fromUtf8(c.verdict), 1000));
+    }
+}
+
+// F5 looks for the game when it is pressed, not only when the menu opens.
+TEST_F(EditorTestPlay, F5StartsAGameThatAppearedSinceTheMenuWasOpened)
+{
+    loadCorridor();
+    form->Test1Click();
+    ASSERT_FALSE(form->Playthislevel1->isEnabled());
+    placeGame();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(D + QStringLiteral("game.args")); }, 5000))
+        << "F5 did not start the game";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000));
+}
+
+// Closing the editor while its game runs takes the temporary copy along.
+TEST_F(EditorTestPlay, TheTemporaryFolderGoesWithTheEditorWhileTheGameRuns)
+{
+    loadCorridor();
+    installGame();
+    write(D + QStringLiteral("game.sleep"), "3\n");
+    form->Playthislevel1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(D + QStringLiteral("game.args")); }, 5000));
+    const QString folder = QFileInfo(gameArguments().value(1)).absolutePath();
+    ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    ASSERT_TRUE(form->close());
+    form.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    restart(D);
+}
+
+TEST_F(EditorTestPlay, PlayWithLivesAndBombsStartsTheGameWithTheCountsAsked)
+{
+    const QString level = loadCorridor();
+    installGame();
+    EXPECT_EQ(form->Playwithlivesandbombs1->text(), QStringLiteral("Play with lives and bombs…"));
+    EXPECT_TRUE(form->Playwithlivesandbombs1->isEnabled());
+    // Cancel: no game.
+    form->Playwithlivesandbombs1->trigger();
+    EXPECT_FALSE(QFile::exists(D + QStringLiteral("game.args")));
+    ASSERT_EQ(log.proposedCounts.size(), 1u);
+    EXPECT_EQ(log.proposedCounts[0].lives, 3);
+    EXPECT_EQ(log.proposedCounts[0].bombs, 5);
+
+    log.countsAnswer = CarriedOver{1, 0};
+    gameRecords("# tarnholt-replay --lives 1 --bombs 0 /tmp/x/level1.bmp /tmp/x/run.tape\nR\nR\n");
+    form->Playwithlivesandbombs1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000));
+    const QStringList args = gameArguments();
+    ASSERT_EQ(args.size(), 8) << args.join(' ').toStdString();
+    EXPECT_EQ(args[0], QStringLiteral("--play"));
+    EXPECT_EQ(args[2], QStringLiteral("--record"));
+    EXPECT_EQ(args.mid(4), (QStringList{"--lives", "1", "--bombs", "0"}));
+    // The run is kept with its counts, and the next question proposes them.
+    EXPECT_TRUE(content(D + QStringLiteral("levels/level1.tape")).starts_with("# tarnholt-replay --lives 1 --bombs 0 "));
+    form->Russian1->trigger();
+    EXPECT_EQ(form->Playwithlivesandbombs1->text(), QStringLiteral("Сыграть с жизнями и бомбами…"));
+    log.countsAnswer.reset();
+    form->Playwithlivesandbombs1->trigger();
+    ASSERT_EQ(log.proposedCounts.size(), 3u);
+    EXPECT_EQ(log.proposedCounts[2].lives, 1);
+    EXPECT_EQ(log.proposedCounts[2].bombs, 0);
+}
+
+// The dialog takes what the game takes on its command line: 0 to 2147483647.
+TEST(StartCountsDialog, TakesTheGamesRangeInBothLanguages)
+{
+    struct Case {
+        const char* typedLives;
+        const char* typedBombs;
+        CarriedOver counts;
+    };
+    const Case cases[] = {
+        {"0", "0", {0, 0}},
+        {"2147483647", "7", {2147483647, 7}},
+        {"99999999999", "12", {999999999, 12}},   // the last digits do not fit and are refused
+        {"-1", "x5", {1, 5}},                       // no sign, no letters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typedLives);
+        StartCountsDialog dialog(nullptr, {3, 5}, true);
+        dialog.show();
+        EXPECT_EQ(dialog.counts().lives, 3);
+        EXPECT_EQ(dialog.counts().bombs, 5);
+        for (auto [box, typed] : {std::pair{dialog.lives, c.typedLives}, std::pair{dialog.bombs, c.typedBombs}}) {
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+        }
+        EXPECT_EQ(dialog.counts().lives, c.counts.lives);
+        EXPECT_EQ(dialog.counts().bombs, c.counts.bombs);
+    }
+    StartCountsDialog russian(nullptr, {3, 5}, false);
+    EXPECT_EQ(russian.windowTitle(), QStringLiteral("Жизни и бомбы в начале"));
+    const QList<QPushButton*> buttons = russian.findChildren<QPushButton*>();
+    QStringList texts;
+    for (const QPushButton* b : buttons) texts << b->text();
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Играть", "Отмена"}));
+}
+
+// The game's complaint about a watched tape names the tape beside the level.
+TEST_F(EditorTestPlay, F6sErrorNamesTheTapeBesideTheLevel)
+{
+    loadCorridor(winsIn4);
+    installGame();
+    write(D + QStringLiteral("game.exit"), "2\n");
+    write(D + QStringLiteral("game.say"), "Tarnholt7: @3:3: bad line\n");
+    form->Watchtheproof1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Watchtheproof1->isEnabled(); }, 5000));
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_EQ(log.messages[0], QStringLiteral("Can not start the game: Tarnholt7: ") +
+                                   QDir::toNativeSeparators(D + QStringLiteral("levels/level1.tape")) +
+                                   QStringLiteral(":3: bad line"));
 }
 
 // --- The parts below the window. ---

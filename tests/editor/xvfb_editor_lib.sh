@@ -22,3 +22,16 @@ clickat() { at "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.1; }
 cell() { echo "$((8 + $1 * 8 + 4)) $((8 + $2 * 8 + 4))"; }
 # Opens the menu whose title stands X pixels from the client area's left edge.
 menu() { xdotool mousemove "$((left + $1))" "$menuline" click 1; sleep 0.4; }
+
+# Levels -> Save level as..., Enter on the proposed name; waits for the file
+# levels/NAME (level1.bmp when not given).
+save_as_proposed() {
+  local name=${1:-level1.bmp}
+  menu 20
+  xdotool key Down Down Down Return
+  [ -n "$(find_window '^Save game level$')" ] || fail "the save dialog did not open"
+  sleep 0.5
+  xdotool key Return
+  for _ in $(seq 1 50); do [ -f "$work/levels/$name" ] && break; sleep 0.1; done
+  [ -f "$work/levels/$name" ] || fail "levels/$name was not written"
+}

@@ -65,14 +65,7 @@ clickat 515 67                  # the diamond tool
 clickat $(cell 12 10)
 
 # Levels -> Save level as..., the proposed name level1.
-xdotool mousemove "$((left + 20))" "$((Y + menubar / 2))" click 1
-sleep 0.4
-xdotool key Down Down Down Return
-[ -n "$(find_window '^Save game level$')" ] || fail "the save dialog did not open"
-sleep 0.5
-xdotool key Return
-for _ in $(seq 1 50); do [ -f "$work/levels/level1.bmp" ] && break; sleep 0.1; done
-[ -f "$work/levels/level1.bmp" ] || fail "levels/level1.bmp was not written"
+save_as_proposed
 sleep 0.3
 proofshot saved
 [ "$(proofpixels saved '#007000')" -eq 0 ] || fail "the proof line is green before any proof"
