@@ -1,5 +1,7 @@
 #include "proofchecker.h"
 
+#include "boundedread.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <filesystem>
@@ -22,14 +24,10 @@ constexpr int screenHeight = 768;
 
 std::optional<std::string> readTapeFile(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > prooftape::largestTape) return std::string();   // present, but no proof
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileRead read = readBoundedFile(path, prooftape::largestTape);
+    if (read.refusal == FileRead::Refusal::tooLarge) return std::string();   // present, but no proof
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 ReplayResult playProof(const Bitmap& level, std::uint32_t levelNumber, const std::string& tape,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filelimits.h"
+
 #include <QString>
 #include <string>
 
@@ -28,6 +30,6 @@ std::string withCommand(const std::string& tape, const std::string& levelPath, c
 bool replaces(const ReplayResult& kept, const ReplayResult& fresh);
 
 // Tapes above this size are not read: no run the game records comes near it.
-inline constexpr std::size_t largestTape = 16u << 20;
+inline constexpr std::size_t largestTape = filelimits::tape;
 
 }  // namespace prooftape

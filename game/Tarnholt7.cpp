@@ -46,7 +46,7 @@ std::variant<TestPlaySetup, int> prepareTestPlay(const std::vector<std::string>&
     }
     if (options.mode == PlayOptions::Mode::watch) {
         std::string text;
-        if (!readWholeFile(options.tape, text))
+        if (!readTape(options.tape, text))
             return badArguments(options.tape + ": cannot be read");
         auto lines = parseTape(text);
         if (const auto* err = std::get_if<TapeError>(&lines))

@@ -1,38 +1,10 @@
 #include "keepproof.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+
+#include "atomicwrite.h"
 
 namespace fs = std::filesystem;
-
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-    const std::string part = path + ".part" + std::to_string(::getpid());
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (out) out.write(text.data(), std::streamsize(text.size()));
-        if (out) out.flush();
-        if (!out) {
-            error = std::strerror(errno);
-            std::error_code ignored;
-            fs::remove(part, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = "a folder has that name";
-    } else {
-        fs::rename(part, path, ec);
-        if (!ec) return true;
-        error = ec.message();
-    }
-    fs::remove(part, ec);
-    return false;
-}
 
 KeepResult keepProof(const Bitmap& level, const std::string& levelPath, const std::string& tapePath,
                      const std::string& tapeText) {
@@ -46,7 +18,7 @@ KeepResult keepProof(const Bitmap& level, const std::string& levelPath, const st
     std::error_code ec;
     if (fs::exists(tapePath, ec) && !fs::is_directory(tapePath, ec)) {
         std::string oldText;
-        if (readWholeFile(tapePath, oldText)) {
+        if (readTape(tapePath, oldText)) {
             // Only whether it wins as soon matters: a hand-written tape of a
             // billion idle ticks is not played to its end.
             result.old = checkTape(level, levelPath, oldText, ticks);
@@ -59,7 +31,8 @@ KeepResult keepProof(const Bitmap& level, const std::string& levelPath, const st
             return result;
         }
     }
-    result.outcome = writeFileAtomically(tapePath, tapeText, result.error) ? KeepResult::Outcome::written
-                                                                           : KeepResult::Outcome::failed;
+    const FileWrite written = writeFileAtomically(tapePath, tapeText);
+    result.error = written.reason();
+    result.outcome = written.ok() ? KeepResult::Outcome::written : KeepResult::Outcome::failed;
     return result;
 }

@@ -21,7 +21,3 @@ struct KeepResult {
 // in as few ticks or fewer.
 KeepResult keepProof(const Bitmap& level, const std::string& levelPath, const std::string& tapePath,
                      const std::string& tapeText);
-
-// Writes the whole file beside its place first, so that it takes the old
-// one's place only once it is whole; a failure leaves the old file as it was.
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error);

@@ -1,11 +1,11 @@
 #include "proofcheck.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "bmpcodec.h"
+#include "boundedread.h"
+#include "filelimits.h"
 #include "levelname.h"
 #include "recordinghost.h"
 #include "replaycommand.h"
@@ -18,15 +18,10 @@ constexpr int replayScreenWidth = 1024;  // the replay tool's screen
 constexpr int replayScreenHeight = 768;
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return false;
-    text = s.str();
+bool readTape(const std::string& path, std::string& text) {
+    FileRead read = readBoundedFile(path, filelimits::tape);
+    if (!read.ok()) return false;
+    text = std::move(read.bytes);
     return true;
 }
 
@@ -71,7 +66,7 @@ ProofCheck checkProof(const std::string& levelPath, const std::string& tapePath)
     ProofCheck check;
     check.state = ProofCheck::State::doesNotWin;
     std::string text;
-    if (!readWholeFile(tapePath, text)) {
+    if (!readTape(tapePath, text)) {
         check.problem = "the tape cannot be read";
         return check;
     }

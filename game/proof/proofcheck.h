@@ -25,8 +25,9 @@ ProofCheck checkTape(const Bitmap& level, const std::string& levelPath, const st
 // cannot be read does not win.
 ProofCheck checkProof(const std::string& levelPath, const std::string& tapePath);
 
-// The whole file; false when it is missing, a folder or unreadable.
-bool readWholeFile(const std::string& path, std::string& text);
+// The whole tape file, at most filelimits::tape bytes; false when it is
+// missing, no regular file, larger or unreadable.
+bool readTape(const std::string& path, std::string& text);
 
 // "wins in N ticks", "does not win" (with the problem, if any), "no tape".
 std::string describeProof(const ProofCheck& check);
