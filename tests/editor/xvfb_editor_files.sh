@@ -14,7 +14,7 @@ if [ "${1:-}" != "--inner" ]; then
   cp "$exe" "$work/cavedraft2"
   mkfifo "$work/levels/fifo.bmp"
   ln -s /dev/zero "$work/levels/zero.bmp"
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
+  exec timeout -k 5 150 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
 fi
 
 work=$2

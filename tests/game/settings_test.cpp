@@ -377,7 +377,7 @@ TEST(Settings, TheFailedWriteIsToldInTheWindowsLanguage)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     FormFixture f(1024, 768, blocker.fileName() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini"));
-    f.form().setlanguage(0);
+    f.form().setEnglish(0);
     std::ostringstream err;
     std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
     f.form().exitProgram();

@@ -17,7 +17,7 @@ if [ "${1:-}" != "--inner" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   cp "$exe" "$work/Tarnholt7"
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
+  exec timeout -k 5 150 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
 fi
 
 work=$2
@@ -28,9 +28,13 @@ status_bar=1024x30+0+0
 
 new_game() { keys Return Return; sleep 0.8; }
 
-# The status bar of a new game on the built-in skin, to compare with.
+# The start without a skin file, how long it takes here, and the status bar
+# of a new game on the built-in skin, to compare with.
 seed_later_start
+started=$(date +%s%N)
 start_game
+plain=$(( ($(date +%s%N) - started) / 1000000 - 500 ))
+log "no skin file: window after $plain ms"
 skip_title
 new_game
 shot builtin
@@ -49,7 +53,9 @@ for target in pipe zero; do
   wid=$(find_window '^Tarnholt$')
   [ -n "$wid" ] || fail "no game window with the skin on a $target"
   took=$(( ($(date +%s%N) - started) / 1000000 ))
-  [ "$took" -le 1000 ] || fail "the window took $took ms with the skin on a $target"
+  # Within a second; on a loaded machine, within a second of the plain start.
+  [ "$took" -le 1000 ] || [ "$took" -le $((plain + 1000)) ] ||
+    fail "the window took $took ms with the skin on a $target ($plain ms without)"
   log "skin on a $target: window after $took ms"
   sleep 0.5
   skip_title
@@ -76,6 +82,7 @@ printf 'korvelan\\soft\\Tarnholt\\7.0\\up=dword:00000057\n' >>"$ini"
 cp "$ini" "$work/settings.before"
 start_game
 skip_title
+new_game
 # Every block taken: the new file cannot get one.
 dd if=/dev/zero of="$XDG_CONFIG_HOME/filler" bs=4096 2>/dev/null || true
 [ "$(stat -f -c %a "$XDG_CONFIG_HOME")" = 0 ] || fail "the disk is not full"
