@@ -113,14 +113,14 @@ void TestPlay::finished(int exitCode, bool crashed)
         outcome.error = process_->errorString();
     } else if (exitCode == 2) {
         // The game explains a refusal in one line.
-        const std::optional<QByteArray> said = files::readFile(dir_->filePath(QStringLiteral("game.err")));
+        const std::optional<QByteArray> said = files::readFile(dir_->filePath(QStringLiteral("game.err")), filelimits::tape);
         outcome.error = said ? QString::fromLocal8Bit(said->left(1000)).trimmed() : QString();
         if (outcome.error.isEmpty()) outcome.error = QStringLiteral("exit status 2");
         if (!tapeCopy_.isEmpty()) outcome.error.replace(tapeCopy_, tapeName_);
     }
     if (outcome.won && !recordPath_.isEmpty())
-        if (const std::optional<QByteArray> tape = files::readFile(recordPath_))
-            if (std::size_t(tape->size()) <= tapeByteLimit) outcome.tape = tape->toStdString();
+        if (const std::optional<QByteArray> tape = files::readFile(recordPath_, tapeByteLimit))
+            outcome.tape = tape->toStdString();
     dir_.reset();   // the copy and the tapes are read: they go
     if (Done done = std::exchange(done_, {})) done(outcome);
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "bmpcodec.h"
+#include "filelimits.h"
 #include "files.h"
 #include "programfolder.h"
 
@@ -26,7 +27,7 @@ int proposedNumber(const QString& folder)
 std::optional<Bitmap> load(const QString& path)
 {
     if (!path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) return std::nullopt;
-    const std::optional<QByteArray> bytes = files::readFile(path);
+    const std::optional<QByteArray> bytes = files::readFile(path, filelimits::picture);
     if (!bytes) return std::nullopt;
     BmpResult result = readBmp(reinterpret_cast<const std::uint8_t*>(bytes->constData()), std::size_t(bytes->size()));
     return std::move(result.bitmap);

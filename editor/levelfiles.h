@@ -17,7 +17,9 @@ QString startingFolder(const QString& programFolder);
 int proposedNumber(const QString& folder);
 
 // The picture of a file whose name ends in ".bmp" (any letter case);
-// nothing for any other name or a file the codec refuses.
+// nothing for any other name, for anything but a regular file of at most
+// filelimits::picture bytes (a pipe or a device is refused unread) or a
+// file the codec refuses.
 std::optional<Bitmap> load(const QString& path);
 
 // Writes the picture whole in its own pixel format; the old file is

@@ -58,10 +58,9 @@ void PicturePreview::showFile(const QString& path)
     namespace tx = editortext;
     picture_ = QImage();
     image_->setPixmap(QPixmap());
-    const QFileInfo info(path);
-    // Only a regular file of sane size is read: a device or a pipe never ends.
+    // The loader refuses a device, a pipe or a huge file unread.
     std::optional<Bitmap> level;
-    if (!path.isEmpty() && info.isFile() && info.size() <= largestFile) level = levelfiles::load(path);
+    if (!path.isEmpty()) level = levelfiles::load(path);
     if (!level) {
         image_->setText(tx::noPreview.pick(english_));
         text_->clear();

@@ -19,9 +19,6 @@ public:
     const QImage& picture() const { return picture_; }   // null while there is no preview
     QString text() const;   // the lines under the picture, or "no preview"
 
-    // Files larger than this are not read for a preview: a level is a few kB,
-    // and the dialog must stay quick on whatever the folder holds.
-    static constexpr qint64 largestFile = 16 * 1024 * 1024;
     static constexpr int scale = 3;   // screen pixels per cell
 
 private:

@@ -1,5 +1,7 @@
 #include "proofchecker.h"
 
+#include "boundedread.h"
+
 #include <QMetaObject>
 #include <QObject>
 

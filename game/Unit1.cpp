@@ -13,6 +13,7 @@
 #include "bmpcodec.h"
 #include "files.h"
 #include "formpictures.h"
+#include "language.h"
 #include "skinatlas.h"
 #include "testplay.h"
 #include "vkeys.h"
@@ -105,6 +106,11 @@ void TForm1::FormCreate()
     setEnglish(stored.english);
     skinpath = stored.skinpath;
     skin = startupSkin(skinpath, nativeskin);
+    if (const std::optional<QString> refused = registry->refusal()) {
+        // Said once, over the window when it shows; the file stays as it is.
+        const TextPair said = msgSettingsNotUsed(registry->storeFile().toStdString(), refused->toStdString());
+        QTimer::singleShot(0, this, [this, said] { reportError(QString::fromStdString(said.in(english_))); });
+    }
     // 9. Status bar.
     TopPanel->resize(W_, 30);
     TopPanel->topimage->resize(TopPanel->width(), 30);
@@ -389,13 +395,23 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 // Writes the settings back, once; the program ends whether or not that works.
+// A file refused at the start is left alone (that was said then).
 void TForm1::FormClose()
 {
     if (!registry)
         return;
-    if (!registry->writeAtClose({keybindings, english_, skinpath}))
+    if (!registry->refusal() && !registry->writeAtClose({keybindings, english_, skinpath})) {
         std::cerr << "Tarnholt: the settings could not be saved to "
                   << QFile::encodeName(registry->storeFile()).toStdString() << '\n';
+        const TextPair said =
+            msgSettingsNotSaved(registry->storeFile().toStdString(), registry->writeError().toStdString());
+        // A window of its own: the program ends only once it is closed too.
+        auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), QString::fromStdString(said.in(english_)),
+                                    QMessageBox::Ok);
+        box->setObjectName(QStringLiteral("settingsNotSaved"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    }
     registry.reset();
 }
 

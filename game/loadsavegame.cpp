@@ -1,10 +1,11 @@
 // Loading and saving a game: the .hvk file read or written whole, with the
 // message panel and its gauge showing the progress.
 
-#include <QDir>
+#include <QFile>
 
 #include "Unit1.h"
 #include "files.h"
+#include "insidefolder.h"
 #include "language.h"
 #include "savedgamestate.h"
 
@@ -36,7 +37,7 @@ void TForm1::loadsavegame(const QString& path, int mode)
 void TForm1::loadGame(const QString& path)
 {
     SavedGameResult decoded;
-    if (const std::optional<QByteArray> bytes = files::readFile(path, qint64(maxSavedGameBytes)))
+    if (const std::optional<QByteArray> bytes = files::readFile(path, maxSavedGameBytes))
         decoded = decodeSavedGame(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
                                   std::size_t(bytes->size()));
     if (!decoded.game) {
@@ -85,12 +86,12 @@ void TForm1::saveGame(const QString& path)
     Timer1.start();
 }
 
-// A typed name may lead into a subfolder of the save folder but never out of it.
+// A typed name may lead into a subfolder of the save folder but never out of
+// it, also not through a link to a folder elsewhere.
 bool TForm1::insideSaveFolder(const QString& path) const
 {
-    const QString folder = QDir::cleanPath(D_ + QStringLiteral("save")) + QLatin1Char('/');
-    const QString clean = QDir::cleanPath(path);
-    return clean.startsWith(folder) && clean.size() > folder.size();
+    return writesInsideFolder(QFile::encodeName(D_ + QStringLiteral("save")).toStdString(),
+                              QFile::encodeName(path).toStdString());
 }
 
 void TForm1::showProgress(const QString& caption)

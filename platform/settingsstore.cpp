@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -262,10 +263,16 @@ bool SettingsStore::writable()
     }
     const QFileInfo info(file_);
     const QString folder = info.absolutePath();
-    errno = 0;
-    if (!QDir().mkpath(folder) || ::access(QFile::encodeName(folder).constData(), W_OK) != 0
+    QDir().mkpath(folder);   // made as QSettings made it
+    // Opening the folder tells why it cannot be written into (no folder, a
+    // file in its place, no permission).
+    const QByteArray folderName = QFile::encodeName(folder);
+    const int fd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+    if (fd < 0 || ::access(folderName.constData(), W_OK) != 0
         || (info.exists() && ::access(QFile::encodeName(file_).constData(), W_OK) != 0)) {
-        writeError_ = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EACCES));
+        writeError_ = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     return true;

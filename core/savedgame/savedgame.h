@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field.h"
+#include "filelimits.h"
 
 // A saved game as its .hvk file holds it: where the levels come from, the
 // level number, the lives and bombs, every cell's kind and four of the cell
@@ -34,10 +35,8 @@ struct SavedGameResult {
 // damaged file cannot overflow a counter.
 constexpr std::uint32_t maxRunOfTwenties = 0x7fffffff;
 
-// The largest file a load reads. A game's own file is about 12 000 bytes (the
-// five layers and the motion values); lives or bombs in the millions add a
-// byte for every twenty. Anything larger is refused unread.
-constexpr std::size_t maxSavedGameBytes = 1024 * 1024;
+// The largest file a load reads; anything larger is refused unread.
+constexpr std::size_t maxSavedGameBytes = filelimits::savedGame;
 
 // The bytes of the file. Every value must be 0..244; the game's own are 0..20.
 std::vector<std::uint8_t> encodeSavedGame(const SavedGame& game);

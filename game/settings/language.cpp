@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include <utility>
+
 const std::array<Caption, captionCount> captions{{
     {"menu1", "New game", "Новая игра"},
     {"menu2", "Back to game", "Продолжить игру"},
@@ -62,6 +64,45 @@ TextPair msgGameDeleted(const std::string& name)
 TextPair msgCannotDelete(const std::string& name)
 {
     return {"Can not delete the game " + name, "Не удается удалить игру " + name};
+}
+
+namespace {
+// The reasons a settings file fails, as the system and the readers say them.
+std::string russianReason(const std::string& reason)
+{
+    static const std::pair<const char*, const char*> known[] = {
+        {"No space left on device", "На устройстве не осталось свободного места"},
+        {"Disk quota exceeded", "Превышена дисковая квота"},
+        {"File too large", "Файл слишком велик"},
+        {"Permission denied", "Отказано в доступе"},
+        {"Operation not permitted", "Операция не позволена"},
+        {"Read-only file system", "Файловая система доступна только для чтения"},
+        {"Input/output error", "Ошибка ввода/вывода"},
+        {"Not a directory", "Это не каталог"},
+        {"Is a directory", "Это каталог"},
+        {"too large", "слишком велик"},
+        {"not text", "не текст"},
+        {"not a regular file", "не обычный файл"},
+    };
+    for (const auto& [english, russian] : known)
+        if (reason == english)
+            return russian;
+    return reason;
+}
+}  // namespace
+
+TextPair msgSettingsNotSaved(const std::string& file, const std::string& reason)
+{
+    return {"The settings file " + file + " could not be saved: " + reason,
+            "Файл настроек " + file + " не удалось сохранить: " + russianReason(reason)};
+}
+
+TextPair msgSettingsNotUsed(const std::string& file, const std::string& reason)
+{
+    return {"The settings file " + file + " is not used (" + reason +
+                "): the game runs on its default settings and leaves the file as it is.",
+            "Файл настроек " + file + " не используется (" + russianReason(reason) +
+                "): игра работает с настройками по умолчанию и не изменяет этот файл."};
 }
 
 TextPair defaultSkinEntry() { return {"<default skin>", "<скин по умолчанию>"}; }

@@ -34,6 +34,12 @@ TextPair msgCannotLoad(const std::string& fileName);
 TextPair msgCannotSave(const std::string& fileName);
 TextPair msgGameDeleted(const std::string& name);
 TextPair msgCannotDelete(const std::string& name);
+// The settings file could not be written at the close; `reason` is the
+// system's English text, given in Russian where it is a known one.
+TextPair msgSettingsNotSaved(const std::string& file, const std::string& reason);
+// The settings file found at the start is not used (too large, not text, no
+// regular file); the game runs on its defaults and leaves the file alone.
+TextPair msgSettingsNotUsed(const std::string& file, const std::string& reason);
 TextPair defaultSkinEntry();
 TextPair msgDefaultSkinLoaded();
 TextPair msgSkinLoaded(const std::string& name);

@@ -35,8 +35,15 @@ void SettingsKey::writeAll(const GameSettings& settings)
     store_->writeString(skinValue, settings.skinpath);
 }
 
+std::optional<QString> SettingsKey::refusal() const
+{
+    return store_ ? store_->refusal() : std::nullopt;
+}
+
 bool SettingsKey::openAtStartup()
 {
+    if (store_->refusal())
+        return false;
     if (store_->keyExists(path)) {
         // A store that cannot be written is still read: the values of the
         // last close apply, and only this run's changes are lost at close.
@@ -75,9 +82,12 @@ bool SettingsKey::writeAtClose(const GameSettings& settings)
     // deleted while the game ran is then seen as gone and created again.
     store_->closeKey();
     const bool opened = store_->openKey(path, true);
+    writeError_ = store_->writeError();   // why the key cannot be opened
     if (opened)
         writeAll(settings);
     const bool written = store_->closeKey();
+    if (opened)
+        writeError_ = store_->writeError();
     store_.reset();
     return opened && written;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "keycapture.h"
 #include "settingsstore.h"
@@ -30,7 +31,8 @@ public:
     // Opens the key. When it is missing, creates it with the defaults and
     // returns true (a first start). A store that cannot be written still
     // answers: an existing key is read as it stands, a missing one gives the
-    // defaults.
+    // defaults. A refused file is no first start: the defaults apply and
+    // nothing is written.
     bool openAtStartup();
 
     // The stored values. A value that is missing, or stored with another
@@ -44,12 +46,18 @@ public:
     bool writeAtClose(const GameSettings& settings);
 
     QString storeFile() const { return file_; }
+    // Why the settings file found at the start is not used (too large, not
+    // text, no regular file); it is then left as it is.
+    std::optional<QString> refusal() const;
+    // Why the last write failed, in the system's words.
+    QString writeError() const { return writeError_; }
 
 private:
     void writeAll(const GameSettings& settings);
 
     QString file_;
     std::unique_ptr<SettingsStore> store_;
+    QString writeError_;
 };
 
 // The skin picture for a stored skin path: the picture of that file, or the

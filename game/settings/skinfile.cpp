@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "bmpcodec.h"
+#include "filelimits.h"
 #include "files.h"
 
 namespace {
@@ -32,7 +33,7 @@ SkinFile loadSkinFile(const QString& path)
         return failed(QStringLiteral("Unknown picture file extension: ") + path);
     if (!files::fileExists(path))
         return failed(QStringLiteral("File not found: ") + path);
-    const std::optional<QByteArray> content = files::readFile(path);
+    const std::optional<QByteArray> content = files::readFile(path, filelimits::picture);
     if (!content)
         return failed(QStringLiteral("Cannot read the file ") + path);
     const BmpResult read = readBmp(reinterpret_cast<const std::uint8_t*>(content->constData()),

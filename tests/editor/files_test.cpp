@@ -1,5 +1,7 @@
 // The level check, Load level, Save level and Save level as, through the
 // real window with its dialogs answered by the test.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 
 #include "bmpcodec.h"
 #include "editorfixture.h"
+#include "filelimits.h"
 #include "files.h"
 
 namespace {
@@ -20,7 +23,7 @@ Rows withCell(Rows rows, int x, int y, char c)
     return rows;
 }
 
-QByteArray fileContent(const QString& path) { return files::readFile(path).value_or(QByteArray()); }
+QByteArray fileContent(const QString& path) { return files::readFile(path, filelimits::picture).value_or(QByteArray()); }
 
 std::uint32_t le32(const QByteArray& b, int at)
 {
@@ -310,8 +313,13 @@ TEST_F(EditorFiles, ABadFileChangesNothingAndSaysSo)
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("BM this is no picture");
     junk.close();
+    // A pipe nobody writes to and a device that never ends: refused at once.
+    const QString pipe = D + QStringLiteral("fifo.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = D + QStringLiteral("zero.bmp");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
     const Rows before = levelRows();
-    for (const QString& path : {good, junk.fileName(), D + QStringLiteral("missing.bmp"), D}) {
+    for (const QString& path : {good, junk.fileName(), D + QStringLiteral("missing.bmp"), D, pipe, zero}) {
         SCOPED_TRACE(path.toStdString());
         log.messages.clear();
         log.answer = EditorDialogs::Answer::Discard;

@@ -14,6 +14,7 @@
 
 #include "bmpcodec.h"
 #include "editordialogs.h"
+#include "filelimits.h"
 #include "picturepreview.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(EditorPreview, ShowsTheLevelOrNoPreviewInEitherLanguage)
     bad.close();
     QFile big(d + QStringLiteral("big.bmp"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(PicturePreview::largestFile + 1));
+    ASSERT_TRUE(big.resize(qint64(filelimits::picture) + 1));
     big.close();
     ASSERT_EQ(::mkfifo((d + QStringLiteral("pipe.bmp")).toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), d + QStringLiteral("zero.bmp")));

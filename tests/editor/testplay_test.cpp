@@ -15,6 +15,7 @@
 #include "bmpcodec.h"
 #include "editorfixture.h"
 #include "editortexts.h"
+#include "filelimits.h"
 #include "files.h"
 #include "proofchecker.h"
 #include "proofline.h"
@@ -41,7 +42,7 @@ const std::string winsIn4 = "# tarnholt-replay /tmp/x/level1.bmp /tmp/x/run.tape
 const std::string winsIn2 = "# tarnholt-replay /tmp/x/level1.bmp /tmp/x/run.tape\nR\nR\n";
 const std::string loses = "# tarnholt-replay /tmp/x/level1.bmp /tmp/x/run.tape\nL\nL\n";
 
-std::string content(const QString& path) { return files::readFile(path).value_or(QByteArray()).toStdString(); }
+std::string content(const QString& path) { return files::readFile(path, filelimits::picture).value_or(QByteArray()).toStdString(); }
 void write(const QString& path, const std::string& s) { ASSERT_TRUE(files::writeFile(path, QByteArray::fromStdString(s))); }
 
 // A stand-in for the game: it notes its arguments and folder, copies the
@@ -101,7 +102,7 @@ protected:
     }
     QStringList gameArguments() const
     {
-        return QString::fromUtf8(files::readFile(D + QStringLiteral("game.args")).value_or(QByteArray()))
+        return QString::fromUtf8(files::readFile(D + QStringLiteral("game.args"), filelimits::picture).value_or(QByteArray()))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
@@ -217,11 +218,11 @@ TEST_F(EditorTestPlay, PlayKeepsTheWonRunBesideTheSavedLevel)
     EXPECT_TRUE(args[1].endsWith(QStringLiteral("/level1.bmp"))) << "the game numbers the level from its name";
     EXPECT_NE(args[1], level) << "a temporary copy is played";
     EXPECT_EQ(args[2], QStringLiteral("--record"));
-    EXPECT_EQ(QString::fromUtf8(files::readFile(D + QStringLiteral("game.cwd")).value_or(QByteArray())).trimmed() +
+    EXPECT_EQ(QString::fromUtf8(files::readFile(D + QStringLiteral("game.cwd"), filelimits::picture).value_or(QByteArray())).trimmed() +
                   QLatin1Char('/'),
               D);
     EXPECT_FALSE(QFile::exists(args[1])) << "the temporary copy outlives the game";
-    EXPECT_EQ(files::readFile(D + QStringLiteral("played.bmp")), files::readFile(level));
+    EXPECT_EQ(files::readFile(D + QStringLiteral("played.bmp"), filelimits::picture), files::readFile(level, filelimits::picture));
 
     // Kept at once, with the command on its first line naming the kept files
     // as from the game's folder, where it replays them.

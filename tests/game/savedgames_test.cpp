@@ -308,6 +308,10 @@ TEST_F(SavedGames, ASaveThatCannotBeWrittenLeavesThePanelOpenAndTheOldFileWhole)
 TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
 {
     ASSERT_TRUE(QDir(f.folder()).mkpath(QStringLiteral("save/sub")));
+    // Links in the save folder: one to a folder elsewhere, one back into it.
+    ASSERT_TRUE(QDir(f.folder()).mkpath(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(QFile::link(f.folder() + QStringLiteral("elsewhere"), f.folder() + QStringLiteral("save/out")));
+    ASSERT_TRUE(QFile::link(f.folder() + QStringLiteral("save/sub"), f.folder() + QStringLiteral("save/in")));
     struct Case {
         const char* typed;
         const char* reported;   // nullptr: saved
@@ -321,6 +325,9 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
         {"/tmp/absolute", "absolute.hvk", nullptr},
         {"/abs", "abs.hvk", nullptr},   // an absolute name is never taken as one below save
         {"/sub/y", "y.hvk", nullptr},
+        {"out/x", "x.hvk", nullptr},         // the link leads out of save
+        {"out/../y", "y.hvk", nullptr},      // ".." after the link is the link target's parent
+        {"in/z", nullptr, "save/sub/z.hvk"}, // a link that stays inside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -344,7 +351,9 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/absolute.hvk")));
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("save/abs.hvk")));
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("save/sub/y.hvk")));
-    EXPECT_EQ(form().savedgame, f.folder() + QStringLiteral("save/sub/x.hvk"));
+    EXPECT_EQ(QDir(f.folder() + QStringLiteral("elsewhere")).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("y.hvk")));
+    EXPECT_EQ(form().savedgame, f.folder() + QStringLiteral("save/in/z.hvk"));
 }
 
 // Any value 0..244 anywhere, and long runs: the game loads it and plays on

@@ -2,7 +2,9 @@
 // window: what a start reads, what the close writes, and key capture on the
 // Controls panel.
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <algorithm>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 
 #include "bmpcodec.h"
 #include "formfixture.h"
+#include "language.h"
 #include "settingskey.h"
 
 namespace {
@@ -30,6 +33,15 @@ QString menuCaption(TForm1& form, const char* element)
 }
 
 // The key as the store holds it: a fresh store reads what is on disk.
+// The message box of a failed settings write, a window of its own.
+QMessageBox* settingsBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("settingsNotSaved") && w->isVisible())
+            return qobject_cast<QMessageBox*>(w);
+    return nullptr;
+}
+
 struct StoredKey {
     explicit StoredKey(const QString& file) : store(file) { open = store.openKey(SettingsKey::path, false); }
     SettingsStore store;
@@ -340,16 +352,96 @@ TEST(Settings, AStoreThatCannotBeWrittenStillLetsTheProgramEnd)
     EXPECT_NE(line.find("settings could not be saved"), std::string::npos) << line;
     EXPECT_NE(line.find("HKEY_LOCAL_MACHINE.ini"), std::string::npos) << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+    // The player hears of it too, in a window of its own that outlives the game's.
+    QMessageBox* box = settingsBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("The settings file ") + blocker.fileName() +
+                               QStringLiteral("/HKEY_LOCAL_MACHINE.ini could not be saved: Not a directory"));
+    box->close();
 }
 
-// A settings file with a line the reader could not take (a hand-edit slip, or
-// garbage where the file should be) is written at the close all the same,
-// and nothing claims otherwise.
+// The message at the close is in the window's language, with the system's
+// reason in it; a reason without a Russian form stays as the system says it.
+TEST(Settings, TheFailedWriteIsToldInTheWindowsLanguage)
+{
+    const TextPair full = msgSettingsNotSaved("/home/p/.config/korvelan/HKEY_LOCAL_MACHINE.ini", "No space left on device");
+    EXPECT_EQ(full.english, "The settings file /home/p/.config/korvelan/HKEY_LOCAL_MACHINE.ini could not be saved: "
+                            "No space left on device");
+    EXPECT_EQ(full.russian, "Файл настроек /home/p/.config/korvelan/HKEY_LOCAL_MACHINE.ini не удалось сохранить: "
+                            "На устройстве не осталось свободного места");
+    EXPECT_EQ(msgSettingsNotSaved("f", "Stale file handle").russian, "Файл настроек f не удалось сохранить: Stale file handle");
+
+    QTemporaryDir config;
+    QFile blocker(config.path() + QStringLiteral("/korvelan"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FormFixture f(1024, 768, blocker.fileName() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini"));
+    f.form().setEnglish(0);
+    std::ostringstream err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    f.form().exitProgram();
+    std::cerr.rdbuf(old);
+    QMessageBox* box = settingsBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Файл настроек ") + blocker.fileName() +
+                               QStringLiteral("/HKEY_LOCAL_MACHINE.ini не удалось сохранить: Это не каталог"));
+    box->close();
+}
+
+// A settings file too large or not text is left byte for byte: the game runs
+// on the defaults (no first start), says so once over the window, and
+// neither writes the file at the close nor says anything more then.
+TEST(Settings, AFileTooLargeOrNotTextIsLeftAloneAndToldOnce)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not text", QByteArray("\x7f\x00garbage[[\xff\n\x02", 13), "not text"},
+        {"too large", QByteArray(2 * 1024 * 1024, '\n'), "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir config;
+        const QString file = config.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(c.content);
+        ini.close();
+        FormFixture f(1024, 768, file);
+        QApplication::processEvents();
+        EXPECT_EQ(f.form().keybindings, keyslot::defaults);
+        EXPECT_EQ(f.form().world.phase, phase_title);
+        const QList<QMessageBox*> boxes = f.form().findChildren<QMessageBox*>();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0]->text(), QStringLiteral("The settings file ") + file + QStringLiteral(" is not used (") +
+                                        QString::fromLatin1(c.reason) +
+                                        QStringLiteral("): the game runs on its default settings and leaves the file as it is."));
+        boxes[0]->close();
+        f.form().keybindings[keyslot::up] = 87;
+
+        std::ostringstream err;
+        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+        f.form().exitProgram();
+        std::cerr.rdbuf(old);
+        EXPECT_FALSE(f.form().isVisible());
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(settingsBox(), nullptr);
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(after.readAll() == c.content);
+    }
+}
+
+// A settings file with a line the reader could not take (a hand-edit slip)
+// is written at the close all the same, and nothing claims otherwise.
 TEST(Settings, AnUnreadableLineIsNoFailureOfTheClose)
 {
     const QByteArray contents[] = {
         "[software]\nkorvelan\\soft\\Tarnholt\\7.0\\.key=true\nslip without an equals sign\n",
-        QByteArray("\x7f\x00garbage[[\xff\n\x02", 13),
     };
     for (const QByteArray& content : contents) {
         QTemporaryDir config;

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bmpcodec.h"
+#include "boundedread.h"
+#include "filelimits.h"
 #include "builtinlevels.h"
 #include "checkfolder.h"
 #include "levelname.h"
@@ -42,17 +42,17 @@ int badInput(const std::string& what) {
     return 2;
 }
 
-// The saved game's bytes (its size is checked before).
-bool readText(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return false;
-    text = s.str();
-    return true;
+// The whole file through the bounded reader; on a refusal, why, as the
+// message of a bad input names it.
+bool readInput(const std::string& path, std::size_t limit, std::string& text, std::string& why) {
+    FileRead read = readBoundedFile(path, limit);
+    switch (read.refusal) {
+    case FileRead::Refusal::none: text = std::move(read.bytes); return true;
+    case FileRead::Refusal::notRegularFile: why = "not a regular file"; break;
+    case FileRead::Refusal::tooLarge: why = "larger than " + std::to_string(limit) + " bytes"; break;
+    default: why = "cannot be read"; break;
+    }
+    return false;
 }
 
 bool parseBuiltinNumber(const std::string& s, std::uint32_t& n) {
@@ -122,15 +122,8 @@ int main(int argc, char** argv) {
     if (saved) {
         // As the game's Load: the file restored into the world, then the
         // level start in restoring mode.
-        // Looked at before it is read: a device or a huge file would never end.
-        std::error_code ec;
-        const auto status = std::filesystem::status(level, ec);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-            return badInput(level + ": not a regular file");
-        if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(level, ec) > maxSavedGameBytes)
-            return badInput(level + ": larger than " + std::to_string(maxSavedGameBytes) + " bytes, no saved game");
-        std::string bytes;
-        if (!readText(level, bytes)) return badInput(level + ": cannot be read");
+        std::string bytes, why;
+        if (!readInput(level, maxSavedGameBytes, bytes, why)) return badInput(level + ": " + why);
         const SavedGameResult decoded =
             decodeSavedGame(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         if (!decoded.game) return badInput(level + ": not a whole saved game: " + decoded.error);
