@@ -45,9 +45,9 @@ TEST_F(EditorFixture, QtsOwnDialogTextsFollowTheLanguageMenu)
         QStringList buttons;
         const char* lookIn;
     } steps[] = {
-        {form->English1, {QStringLiteral("&Open"), QStringLiteral("Cancel")}, "Look in:"},
-        {form->Russian1, {QStringLiteral("&Открыть"), QStringLiteral("Отмена")}, "Перейти к:"},
-        {form->English1, {QStringLiteral("&Open"), QStringLiteral("Cancel")}, "Look in:"},
+        {form->English1, {QStringLiteral("Open"), QStringLiteral("Cancel")}, "Look in:"},
+        {form->Russian1, {QStringLiteral("Открыть"), QStringLiteral("Отмена")}, "Перейти к:"},
+        {form->English1, {QStringLiteral("Open"), QStringLiteral("Cancel")}, "Look in:"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.item->text().toStdString());

@@ -3,8 +3,8 @@
 # whose player stands beside the only diamond, win it with the arrow key, end
 # with Enter (exit 0) and replay the kept tape with tarnholt-replay; --play
 # left with Esc (exit 1, no tape); --watch a walk of 31 cells to the diamond (the screen
-# changes as the player moves, the status bar says "Playback 1x", then 2x
-# after keypad +, then the win message; Enter, exit 0); bad
+# changes as the player moves, then the win message; Enter, exit 0); the
+# status bar's "Playback 1x", "2x" after keypad + (a watch of idle ticks); bad
 # arguments (exit 2).
 # Usage: xvfb_testplay.sh <Tarnholt7> <tarnholt-replay> <levelconv> <work folder>
 set -euo pipefail
@@ -82,12 +82,6 @@ shot watch_0
 sleep 0.5
 shot watch_1
 same_crop "$work/watch_0.png" 1024x738+0+30 "$work/watch_1.png" 1024x738+0+30 && fail "the watched player did not move"
-# "Playback 1x" right of the bombs count, where --play shows the bar's
-# background; keypad + makes it "2x".
-sign=80x13+108+9
-same_crop "$work/play_start.png" $sign "$work/watch_1.png" $sign && fail "no playback sign in the status bar"
-xdotool key KP_Add
-wait_change "$work/watch_1.png" watch_2x $sign || fail "the playback sign did not follow the speed"
 # 31 ticks of 150 ms: the win message within some 5 s.
 won=""
 for _ in $(seq 1 40); do
@@ -100,6 +94,20 @@ xdotool key Return
 wait_status "Enter after the watch did not end the program"
 [ "$status" = 0 ] || fail "--watch of a winning tape ended with $status"
 log "watch: moves, win message, status 0"
+
+# The watch's sign, "Playback 1x", right of the bombs count, where --play
+# shows the bar's background; keypad + makes it "2x". A tape of idle ticks
+# keeps the watch going meanwhile; Esc ends it.
+echo "~1000" >idle.tape
+start_with --watch levels/walk.bmp idle.tape
+shot sign_1x
+sign=80x13+108+9
+same_crop "$work/play_start.png" $sign "$work/sign_1x.png" $sign && fail "no playback sign in the status bar"
+xdotool key KP_Add
+wait_change "$work/sign_1x.png" sign_2x $sign || fail "the playback sign did not follow the speed"
+xdotool key Escape
+wait_status "Esc did not end the watch"
+log "watch: the playback sign and its speed"
 
 # Bad arguments and an unreadable level: status 2 with a one-line message.
 for args in "--play" "--play nothing.bmp" "--watch levels/walk.bmp" "--play levels/walk.bmp --lives x"; do
