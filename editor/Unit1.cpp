@@ -237,6 +237,7 @@ void TForm1::buildEditMenu()
     Undo1->setEnabled(false);
     Redo1->setEnabled(false);
     Makeroom1->setEnabled(false);   // the template holds every kind
+    connect(Edit1, &QMenu::aboutToShow, this, [this] { updateMakeRoom(); });
 }
 
 void TForm1::shapeClick(Shape chosen)

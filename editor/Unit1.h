@@ -189,6 +189,7 @@ private:
     void landChanges();
     // The level is new or loaded: drawn whole, nothing to undo.
     void showFreshLevel();
+    void updateMakeRoom();
     void setCaption();
     bool saveLevel();
     bool saveLevelAs();

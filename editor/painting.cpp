@@ -230,6 +230,7 @@ void TForm1::Undo1Click()
     if (mousepressed) return;
     if (document.undo()) checkProof();
     landChanges();
+    updateMakeRoom();
 }
 
 void TForm1::Redo1Click()
@@ -237,6 +238,7 @@ void TForm1::Redo1Click()
     if (mousepressed) return;
     if (document.redo()) checkProof();
     landChanges();
+    updateMakeRoom();
 }
 
 void TForm1::Makeroom1Click()
@@ -244,6 +246,7 @@ void TForm1::Makeroom1Click()
     if (mousepressed) return;
     document.makeRoomForAllKinds();
     landChanges();
+    updateMakeRoom();
 }
 
 void TForm1::landChanges()
@@ -261,12 +264,16 @@ void TForm1::landChanges()
     statuslabel->setVisible(document.modified());
     Undo1->setEnabled(document.canUndo());
     Redo1->setEnabled(document.canRedo());
-    // Between strokes only: whether the picture lacks room is a scan of it.
-    if (!document.strokeOpen()) Makeroom1->setEnabled(!holdsEveryKind(level_source));
 }
+
+// Whether the picture lacks room is a scan of it: asked when the level is
+// new, loaded, undone or redone and when the menu opens, not at every
+// stroke. A stroke never takes room away (its colours are the table's).
+void TForm1::updateMakeRoom() { Makeroom1->setEnabled(!holdsEveryKind(level_source)); }
 
 void TForm1::showFreshLevel()
 {
     fill();
     landChanges();
+    updateMakeRoom();
 }

@@ -94,6 +94,15 @@ bool allFit(const Bitmap& picture, const std::vector<Rgb>& wanted)
 
 bool holdsEveryKind(const Bitmap& picture)
 {
+    // Deeper formats store their own pixels as they are: only the table's
+    // colours are in question, and no scan of a large picture is needed.
+    if (bmp::effectiveDepth(picture.format()) > 8) {
+        for (int code = 0; code < cell::kindCount; ++code) {
+            const Rgb c = cell::colour(std::uint8_t(code));
+            if (storedColour(picture.format(), c) != c) return false;
+        }
+        return true;
+    }
     std::size_t ownColours = 0;
     return allFit(picture, wantedColours(picture, ownColours));
 }
