@@ -20,8 +20,8 @@
 #include "proofverdict.h"
 #include "qttexts.h"
 #include "rgb.h"
-#include "runner.h"
 #include "shapecells.h"
+#include "startcounts.h"
 #include "tooltable.h"
 
 class QAction;
@@ -200,7 +200,7 @@ private:
     void buildTestMenu();
     void buildProofLine(QWidget* client);
     void showProof(const ProofVerdict& verdict);
-    void playLevel(const std::optional<CarriedOver>& counts);
+    void playLevel(const std::optional<StartCounts>& counts);
     void updateTestItems();
     void gameEnded(const std::string& wonTape, const QString& error, const Bitmap& played);
     void levelSaved();
@@ -224,6 +224,6 @@ private:
     std::unique_ptr<TestPlay> testPlay_;
     std::unique_ptr<ProofChecker> proofChecker_;
     std::unique_ptr<TapeWatch> tapeWatch_;
-    CarriedOver startCounts_;   // last asked by "Play with lives and bombs"
+    StartCounts startCounts_ = StartCounts::newGame();   // last asked by "Play with lives and bombs"
     bool noRoomNoticePending_ = false;
 };

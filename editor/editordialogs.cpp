@@ -111,7 +111,7 @@ EditorDialogs::Answer QtEditorDialogs::askSaveChanges(QWidget* parent, const QSt
     return Answer::Cancel;
 }
 
-std::optional<CarriedOver> QtEditorDialogs::askStartCounts(QWidget* parent, const CarriedOver& proposed, bool english)
+std::optional<StartCounts> QtEditorDialogs::askStartCounts(QWidget* parent, const StartCounts& proposed, bool english)
 {
     StartCountsDialog dialog(parent, proposed, english);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

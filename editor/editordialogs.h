@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "runner.h"
+#include "startcounts.h"
 
 class QWidget;
 
@@ -35,7 +35,7 @@ public:
     virtual Answer askSaveChanges(QWidget* parent, const QString& question, const QString& save,
                                   const QString& discard, const QString& cancel) = 0;
     // The lives and bombs a test play starts with; nothing when cancelled.
-    virtual std::optional<CarriedOver> askStartCounts(QWidget* parent, const CarriedOver& proposed, bool english) = 0;
+    virtual std::optional<StartCounts> askStartCounts(QWidget* parent, const StartCounts& proposed, bool english) = 0;
 };
 
 // Qt's own file dialogs and message boxes.
@@ -46,5 +46,5 @@ public:
     void message(QWidget* parent, const QString& text) override;
     Answer askSaveChanges(QWidget* parent, const QString& question, const QString& save, const QString& discard,
                           const QString& cancel) override;
-    std::optional<CarriedOver> askStartCounts(QWidget* parent, const CarriedOver& proposed, bool english) override;
+    std::optional<StartCounts> askStartCounts(QWidget* parent, const StartCounts& proposed, bool english) override;
 };

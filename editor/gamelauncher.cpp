@@ -18,13 +18,20 @@ const char* const gameName = "Tarnholt7";
 #endif
 
 // Counts as options of the game; none for a new game's.
-QStringList countOptions(const CarriedOver& counts)
+QStringList countOptions(const StartCounts& counts)
 {
-    const CarriedOver newGame;
+    const StartCounts newGame = StartCounts::newGame();
     QStringList options;
     if (counts.lives != newGame.lives) options << QStringLiteral("--lives") << QString::number(counts.lives);
     if (counts.bombs != newGame.bombs) options << QStringLiteral("--bombs") << QString::number(counts.bombs);
     return options;
+}
+
+// The counts a tape names on its first line.
+StartCounts namedCounts(const std::string& tape)
+{
+    const CarriedOver named = prooftape::carriedOver(tape);
+    return {named.lives, named.bombs};
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ bool TestPlay::gamePresent() const
 
 bool TestPlay::running() const { return process_ && process_->state() != QProcess::NotRunning; }
 
-bool TestPlay::play(const Bitmap& level, const QString& fileName, const std::optional<CarriedOver>& counts, Done done)
+bool TestPlay::play(const Bitmap& level, const QString& fileName, const std::optional<StartCounts>& counts, Done done)
 {
     if (running()) return false;
     dir_ = std::make_unique<QTemporaryDir>();
@@ -59,7 +66,7 @@ bool TestPlay::play(const Bitmap& level, const QString& fileName, const std::opt
     recordPath_ = dir_->filePath(QStringLiteral("run.tape"));
     tapeCopy_.clear();
     return start(level, fileName,
-                 QStringList{QStringLiteral("--record"), recordPath_} + countOptions(counts.value_or(CarriedOver())),
+                 QStringList{QStringLiteral("--record"), recordPath_} + countOptions(counts.value_or(StartCounts::newGame())),
                  std::move(done));
 }
 
@@ -73,7 +80,7 @@ bool TestPlay::watch(const Bitmap& level, const QString& fileName, const std::st
     tapeCopy_ = dir_->filePath(QStringLiteral("proof.tape"));
     tapeName_ = tapeName;
     if (!files::writeFile(tapeCopy_, QByteArray::fromStdString(tape))) return false;
-    return start(level, fileName, QStringList{tapeCopy_} + countOptions(prooftape::carriedOver(tape)), std::move(done));
+    return start(level, fileName, QStringList{tapeCopy_} + countOptions(namedCounts(tape)), std::move(done));
 }
 
 // In the temporary folder made by play or watch.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bitmap.h"
-#include "runner.h"
+#include "startcounts.h"
 
 class QProcess;
 class QTemporaryDir;
@@ -39,7 +39,7 @@ public:
     // numbers the level from it). False when the copy cannot be written or a
     // game is already running; `done` follows when the game has ended.
     // `counts`: the lives and bombs the game starts with; a new game's when none.
-    bool play(const Bitmap& level, const QString& fileName, const std::optional<CarriedOver>& counts, Done done);
+    bool play(const Bitmap& level, const QString& fileName, const std::optional<StartCounts>& counts, Done done);
     // The game's complaints about the tape name it `tapeName` (the tape
     // beside the level), not its temporary copy.
     bool watch(const Bitmap& level, const QString& fileName, const std::string& tape, const QString& tapeName,

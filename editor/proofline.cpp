@@ -35,7 +35,6 @@ ProofLine::ProofLine(QWidget* parent) : QLabel(parent)
     small.setPixelSize(9);
     small.setStretch(QFont::SemiCondensed);
     setFont(small);
-    quiet_ = palette().color(QPalette::Disabled, QPalette::WindowText);
     present();
 }
 
@@ -82,7 +81,9 @@ void ProofLine::present()
         }
     setToolTip(wording.full);
     setText(metrics.elidedText(shown, Qt::ElideRight, width()));
-    QColor colour = quiet_;
+    // The window's own grey: the line's palette carries the last colour set.
+    const QWidget* window = parentWidget() ? parentWidget() : this;
+    QColor colour = window->palette().color(QPalette::Disabled, QPalette::WindowText);
     if (!checking_ && verdict_.state == ProofVerdict::State::wins) colour = QColor(0, 112, 0);
     if (!checking_ && verdict_.state == ProofVerdict::State::noLongerWins) colour = Qt::red;
     QPalette look = palette();

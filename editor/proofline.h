@@ -31,7 +31,6 @@ private:
     ProofVerdict verdict_;
     bool checking_ = false;
     bool english_ = true;
-    QColor quiet_;   // none, and checking
 };
 
 // The line's wordings for a state, longest first, and its full text.

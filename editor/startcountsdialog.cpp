@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
-#include <limits>
 
 #include "editortexts.h"
 
@@ -13,14 +12,14 @@ namespace {
 QSpinBox* countBox(QWidget* parent, std::int32_t value)
 {
     auto* box = new QSpinBox(parent);
-    box->setRange(0, std::numeric_limits<std::int32_t>::max());
+    box->setRange(0, StartCounts::largest);
     box->setValue(value);
     return box;
 }
 
 }  // namespace
 
-StartCountsDialog::StartCountsDialog(QWidget* parent, const CarriedOver& proposed, bool english) : QDialog(parent)
+StartCountsDialog::StartCountsDialog(QWidget* parent, const StartCounts& proposed, bool english) : QDialog(parent)
 {
     namespace tx = editortext;
     setWindowTitle(tx::startCountsTitle.pick(english));
@@ -41,4 +40,4 @@ StartCountsDialog::StartCountsDialog(QWidget* parent, const CarriedOver& propose
     lives->selectAll();
 }
 
-CarriedOver StartCountsDialog::counts() const { return {std::int32_t(lives->value()), std::int32_t(bombs->value())}; }
+StartCounts StartCountsDialog::counts() const { return {std::int32_t(lives->value()), std::int32_t(bombs->value())}; }

@@ -2,17 +2,17 @@
 
 #include <QDialog>
 
-#include "runner.h"
+#include "startcounts.h"
 
 class QSpinBox;
 
 // Asks the lives and bombs a test play starts with, within what the game
-// takes on its command line (0 to the largest count).
+// takes on its command line.
 class StartCountsDialog : public QDialog {
 public:
-    StartCountsDialog(QWidget* parent, const CarriedOver& proposed, bool english);
+    StartCountsDialog(QWidget* parent, const StartCounts& proposed, bool english);
 
-    CarriedOver counts() const;
+    StartCounts counts() const;
 
     QSpinBox* lives;
     QSpinBox* bombs;

@@ -130,13 +130,13 @@ void TForm1::Playthislevel1Click() { playLevel(std::nullopt); }
 void TForm1::Playwithlivesandbombs1Click()
 {
     if (!testPlay_->gamePresent() || testPlay_->running()) return;
-    const std::optional<CarriedOver> counts = dialogs_->askStartCounts(this, startCounts_, english != 0);
+    const std::optional<StartCounts> counts = dialogs_->askStartCounts(this, startCounts_, english != 0);
     if (!counts) return;
     startCounts_ = *counts;
     playLevel(counts);
 }
 
-void TForm1::playLevel(const std::optional<CarriedOver>& counts)
+void TForm1::playLevel(const std::optional<StartCounts>& counts)
 {
     if (!testPlay_->gamePresent() || testPlay_->running()) return;
     const Bitmap played = level_source;

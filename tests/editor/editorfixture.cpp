@@ -31,7 +31,7 @@ EditorDialogs::Answer FakeDialogs::askSaveChanges(QWidget*, const QString& quest
     return log_.answer;
 }
 
-std::optional<CarriedOver> FakeDialogs::askStartCounts(QWidget*, const CarriedOver& proposed, bool)
+std::optional<StartCounts> FakeDialogs::askStartCounts(QWidget*, const StartCounts& proposed, bool)
 {
     log_.proposedCounts.push_back(proposed);
     return log_.countsAnswer;

@@ -19,8 +19,8 @@ struct DialogLog {
     QString openAnswer;   // the path chosen, empty for Cancel
     QString saveAnswer;
     EditorDialogs::Answer answer = EditorDialogs::Answer::Cancel;
-    std::vector<CarriedOver> proposedCounts;   // what the lives-and-bombs question proposed
-    std::optional<CarriedOver> countsAnswer;   // nothing for Cancel
+    std::vector<StartCounts> proposedCounts;   // what the lives-and-bombs question proposed
+    std::optional<StartCounts> countsAnswer;   // nothing for Cancel
 };
 
 class FakeDialogs : public EditorDialogs {
@@ -31,7 +31,7 @@ public:
     void message(QWidget*, const QString& text) override;
     Answer askSaveChanges(QWidget*, const QString& question, const QString& save, const QString& discard,
                           const QString& cancel) override;
-    std::optional<CarriedOver> askStartCounts(QWidget*, const CarriedOver& proposed, bool english) override;
+    std::optional<StartCounts> askStartCounts(QWidget*, const StartCounts& proposed, bool english) override;
 
 private:
     DialogLog& log_;

@@ -52,6 +52,7 @@ void write(const QString& path, const std::string& s) { ASSERT_TRUE(files::write
 // seconds in `game.sleep` and exits with the status in `game.exit` (0 if none).
 const char* const fakeGame = R"SH(#!/bin/sh
 here=$(dirname "$0")
+third=$3
 printf '%s\n' "$@" > "$here/game.args"
 pwd > "$here/game.cwd"
 cp "$2" "$here/played.bmp"
@@ -60,7 +61,7 @@ while [ $# -gt 0 ]; do
   if [ "$1" = --record ] && [ -f "$here/won.tape" ]; then cp "$here/won.tape" "$2"; fi
   shift
 done
-[ -f "$here/game.say" ] && sed "s|@3|$3|g" "$here/game.say" >&2
+[ -f "$here/game.say" ] && sed "s|@3|$third|g" "$here/game.say" >&2
 [ -f "$here/game.sleep" ] && sleep "$(cat "$here/game.sleep")"
 exit $(cat "$here/game.exit" 2>/dev/null || echo 0)
 )SH";
@@ -553,7 +554,7 @@ TEST_F(EditorTestPlay, PlayWithLivesAndBombsStartsTheGameWithTheCountsAsked)
     EXPECT_EQ(log.proposedCounts[0].lives, 3);
     EXPECT_EQ(log.proposedCounts[0].bombs, 5);
 
-    log.countsAnswer = CarriedOver{1, 0};
+    log.countsAnswer = StartCounts{1, 0};
     gameRecords("# tarnholt-replay --lives 1 --bombs 0 /tmp/x/level1.bmp /tmp/x/run.tape\nR\nR\n");
     form->Playwithlivesandbombs1->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000));
@@ -579,7 +580,7 @@ TEST(StartCountsDialog, TakesTheGamesRangeInBothLanguages)
     struct Case {
         const char* typedLives;
         const char* typedBombs;
-        CarriedOver counts;
+        StartCounts counts;
     };
     const Case cases[] = {
         {"0", "0", {0, 0}},
@@ -622,7 +623,8 @@ TEST_F(EditorTestPlay, F6sErrorNamesTheTapeBesideTheLevel)
     ASSERT_EQ(log.messages.size(), 1);
     EXPECT_EQ(log.messages[0], QStringLiteral("Can not start the game: Tarnholt7: ") +
                                    QDir::toNativeSeparators(D + QStringLiteral("levels/level1.tape")) +
-                                   QStringLiteral(":3: bad line"));
+                                   QStringLiteral(":3: bad line"))
+        << log.messages[0].toStdString();
 }
 
 // --- The parts below the window. ---

@@ -28,8 +28,9 @@ start_editor
 editor=$pid
 
 line() { echo "82x15+$((left + 496))+$((top + 297))"; }   # the proof line on the screen
-# Screenshot NAME and its line alone as NAME-line.png.
-lineshot() { import -window root "$work/$1.png"; convert "$work/$1.png" -crop "$(line)" +repage "$work/$1-line.png"; }
+# The line alone, as NAME-line.png; `taken` is when the shot began.
+lineshot() { taken=$(now_ms); import -window root -crop "$(line)" +repage "$work/$1-line.png"; }
+same_line() { cmp -s <(convert "$work/$1-line.png" rgb:-) <(convert "$work/$2-line.png" rgb:-); }
 green() {   # how many pixels of a line's picture are the verdict's green
   convert "$work/$1-line.png" -fuzz 25% -fill white -opaque '#007000' -fuzz 0 -fill black +opaque white \
     -format '%[fx:int(mean*w*h+0.5)]' info:
@@ -54,7 +55,7 @@ checking="" verdict=""
 for i in $(seq 1 150); do
   lineshot "slow$i"
   if [ "$(green "slow$i")" -gt 10 ]; then verdict=$i; break; fi
-  same_region "$work/none.png" "$work/slow$i.png" "$(line)" || checking=${checking:-$i}
+  same_line none "slow$i" || checking=${checking:-$i}
   sleep 0.1
 done
 [ -n "$checking" ] || fail "the line never said it was checking"
@@ -94,13 +95,13 @@ log "kept: $(head -n1 "$work/levels/level1.tape")"
 shown=""
 for i in $(seq 1 40); do
   lineshot "better$i"
-  if [ "$(green "better$i")" -gt 10 ] && ! same_region "$work/russian.png" "$work/better$i.png" "$(line)"; then
-    shown=$(now_ms); break
+  if [ "$(green "better$i")" -gt 10 ] && ! same_line russian "better$i"; then
+    shown=$taken; break
   fi
   [ $(($(now_ms) - changed)) -gt 3000 ] && break
 done
 [ -n "$shown" ] || fail "the better tape did not show"
-log "the better tape showed $((shown - changed)) ms after it was written"
+log "the better tape showed on a screenshot begun $((shown - changed)) ms after it was written"
 [ $((shown - changed)) -le 1000 ] || fail "the better tape showed only after $((shown - changed)) ms"
 cp "$work/better$i-line.png" "$work/better_ru.png"
 
