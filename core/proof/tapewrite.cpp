@@ -30,5 +30,7 @@ bool writeTapeFile(const std::string& path, const std::string& text, std::string
     }
     error = tapeTargetProblem(path);
     if (!error.empty()) return false;
-    return writeFileAtomically(path, text, error);
+    const FileWrite written = writeFileAtomically(path, text);
+    error = written.reason();
+    return written.ok();
 }
