@@ -27,8 +27,9 @@ DialogTexts openDialogTexts(TForm1& form)
             auto* dialog = qobject_cast<QFileDialog*>(window);
             if (!dialog || !dialog->isVisible())
                 continue;
+            // Without the mnemonic's '&', which Qt sets on some openings and not on others.
             for (QPushButton* button : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
-                texts.buttons << button->text();
+                texts.buttons << button->text().remove(QLatin1Char('&'));
             texts.lookIn = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
             dialog->reject();
         }
