@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real cavedraft2 under Xvfb (1024 x 768): with a painted level in the
 # window, Load level is pointed through the real open dialog at a named pipe
-# and at a link to /dev/zero. Each time the editor answers at once with its
+# and at a link to /dev/zero ("Save changes?" answered with Discard). Each
+# time the editor answers at once with its
 # message box ("Can not load level"), stays responsive, and keeps its level
 # and its caption.
 # Usage: xvfb_editor_files.sh <cavedraft2> <work folder>
@@ -33,6 +34,9 @@ for target in fifo zero; do
   xdotool mousemove "$((left + 20))" "$((Y + menubar / 2))" click 1
   sleep 0.4
   xdotool key Down Down Return
+  # "Save changes?" first, as the level is modified: Discard (Tab, Enter).
+  sleep 0.8
+  xdotool key Tab Return
   dialog=$(find_window '^Open game level$')
   [ -n "$dialog" ] || fail "the open dialog did not open"
   sleep 0.5
