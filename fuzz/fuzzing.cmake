@@ -9,8 +9,15 @@ include_guard(GLOBAL)
 # fuzz_<name>. With the tests on, the same entry is linked to a plain driver
 # that feeds it every seed, corpus and reproducer file, as the CTest entry
 # fuzz_<name>_corpus, so a fixed crash stays fixed under every compiler.
+#
+# A subject's CMakeLists.txt is then two lines, the include of this file and
+#   add_fuzz_subject(NAME LIBRARIES ...)
+# with SOURCES only where more than NAME_entry.cpp is needed.
 function(add_fuzz_subject name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT arg_SOURCES)
+    set(arg_SOURCES ${name}_entry.cpp)
+  endif()
   if(TARNHOLT_FUZZERS)
     add_executable(fuzz_${name} ${arg_SOURCES})
     target_link_libraries(fuzz_${name} PRIVATE ${arg_LIBRARIES})

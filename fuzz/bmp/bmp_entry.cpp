@@ -1,13 +1,42 @@
 // Feeds arbitrary bytes to readBmp. Besides the sanitizers' checks, every
 // picture that reads must write and read back to the same size, form and
 // pixels.
+//
+// Inputs that declare more than maxFuzzPixels are left out: a header of a few
+// bytes may declare one of the largest pictures the reader accepts, and
+// filling, writing and reading back such a picture takes seconds per input
+// under the instrumentation, with no code reached that a small one misses.
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "bmpcodec.h"
 
+namespace {
+
+constexpr std::int64_t maxFuzzPixels = 1 << 16;
+
+template <typename T>
+std::int64_t field(const std::uint8_t* data, std::size_t offset) {
+    T value;
+    std::memcpy(&value, data + offset, sizeof value);
+    return value < 0 ? -std::int64_t(value) : std::int64_t(value);
+}
+
+// The width times height the header declares (a little-endian machine): the
+// 12-byte core header holds them as 16-bit fields, the larger ones as 32-bit.
+std::int64_t declaredPixels(const std::uint8_t* data, std::size_t size) {
+    if (size < 26) return 0;
+    if (data[14] == 12 && data[15] == 0 && data[16] == 0 && data[17] == 0)
+        return field<std::uint16_t>(data, 18) * field<std::uint16_t>(data, 20);
+    return field<std::int32_t>(data, 18) * field<std::int32_t>(data, 22);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (declaredPixels(data, size) > maxFuzzPixels) return 0;
     const BmpResult first = readBmp(data, size);
     if (!first.bitmap) {
         if (first.error.empty()) std::abort();
