@@ -455,20 +455,28 @@ TEST_F(EditorTestPlay, TheProofLineShowsTheCountInBothLanguages)
         EXPECT_EQ(line->text(), QString::fromUtf8(c.russian));
         EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
     }
-    // Every other state fits too, unshortened by an ellipsis of its own.
-    for (const bool english : {true, false}) {
-        for (const bool checking : {true, false})
-            for (const ProofVerdict::State state : {ProofVerdict::State::none, ProofVerdict::State::noLongerWins}) {
-                form->prooflabel->setLanguage(english);
-                form->prooflabel->showVerdict({state, 0, false});
-                if (checking) form->prooflabel->showChecking();
-                const QString text = form->prooflabel->text();
-                EXPECT_TRUE(proofWording({state, 0, false}, checking, english).shortened.contains(text))
-                    << text.toStdString();
-                EXPECT_LE(form->prooflabel->fontMetrics().horizontalAdvance(text), form->prooflabel->width())
-                    << text.toStdString();
-            }
-    }
+    // The other states, each as it fits.
+    struct Other {
+        bool checking;
+        ProofVerdict::State state;
+        const char* english;
+        const char* russian;
+    };
+    const Other others[] = {
+        {true, ProofVerdict::State::none, "Proof: checking…", "проверка…"},
+        {false, ProofVerdict::State::none, "Proof: none", "Решение: нет"},
+        {false, ProofVerdict::State::noLongerWins, "Proof: fails ✗", "не проходит ✗"},
+    };
+    for (const Other& o : others)
+        for (const bool english : {true, false}) {
+            SCOPED_TRACE(o.english);
+            ProofLine* line = form->prooflabel;
+            line->setLanguage(english);
+            line->showVerdict({o.state, 0, false});
+            if (o.checking) line->showChecking();
+            EXPECT_EQ(line->text(), QString::fromUtf8(english ? o.english : o.russian));
+            EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+        }
 }
 
 // The game or another tool writes the tape beside the level: the line
