@@ -11,7 +11,8 @@ printf 'R\nX\n' > "$work/bad.tape"
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 for args in "--play" "--play $work/nothing.bmp" "--watch $work/nothing.bmp $work/bad.tape" \
-            "--play $work/nothing.bmp --lives x" "--record" "--lives 3"; do
+            "--play $work/nothing.bmp --lives x" "--record" "--lives 3" \
+            "--scale" "--scale 0" "--scale 9" "--scale 2 --scale 2" "--play $work/nothing.bmp --scale 1.5"; do
   status=0
   # shellcheck disable=SC2086
   "$exe" $args 2>"$work/err.txt" || status=$?
