@@ -35,6 +35,17 @@ QFont interfaceFont()
     return font;
 }
 
+// The tool pictures are pixel art: on a scaled screen (ratio k) each pixel
+// becomes a k x k block; QIcon would smooth a picture it has to enlarge.
+QIcon toolIcon(std::uint8_t kind, qreal ratio)
+{
+    QPixmap picture(assets::toolPicture(kind));
+    if (ratio == 1) return QIcon(picture);
+    QPixmap enlarged = picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(ratio);
+    return QIcon(enlarged);
+}
+
 QImage strip()
 {
     return QImage(QString::fromLatin1(assets::editorStrip)).convertToFormat(QImage::Format_RGB32);
@@ -138,7 +149,7 @@ void TForm1::buildTools(QWidget* client)
         auto* button = new QToolButton(client);
         button->setGeometry(tool.left, tool.top, 39, 39);
         button->setCheckable(true);
-        button->setIcon(QIcon(QPixmap(assets::toolPicture(tool.kind))));
+        button->setIcon(toolIcon(tool.kind, button->devicePixelRatioF()));
         button->setIconSize(QSize(30, 30));
         toolGroup->addButton(button, tool.kind);
         connect(button, &QToolButton::clicked, this, [this, &tool] { toolClick(tool); });

@@ -1,14 +1,27 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <iostream>
 
 #include "Unit1.h"
 #include "assets.h"
 #include "programfolder.h"
+#include "scaleoption.h"
+#include "wholescale.h"
 
 int main(int argc, char** argv)
 {
+    // The editor's one option, --scale N; a wrong one is told in one line
+    // before the window system is reached. Anything else is left to Qt.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const ScaleOption scale = takeScaleOption(args);
+    if (!scale.error.empty()) {
+        std::cerr << "cavedraft2: " << scale.error << '\n';
+        return 2;
+    }
+
     QApplication app(argc, argv);
+    wholescale::applyChosen(scale.scale);   // from here on the screen is in logical pixels
     QIcon icon;   // the pictures the desktop entry installs
     for (const QString& picture : assets::iconPictures(QStringLiteral("cavedraft2")))
         icon.addFile(picture);

@@ -9,10 +9,12 @@
 #include "bmpcodec.h"
 #include "playoptions.h"
 #include "replaycommand.h"
+#include "scaleoption.h"
 #include "settingsstore.h"
 #include "tape.h"
 #include "tapefile.h"
 #include "tapewrite.h"
+#include "wholescale.h"
 
 namespace {
 int badArguments(const std::string& why)
@@ -21,9 +23,10 @@ int badArguments(const std::string& why)
     return 2;
 }
 
-// What test play needs before the window opens: the options, the level and
-// the tape, read and checked.
-struct TestPlaySetup {
+// What the game needs before the window opens: the scale asked for, and for
+// test play the options, the level and the tape, read and checked.
+struct StartSetup {
+    std::optional<int> scale;   // --scale
     PlayOptions options;
     std::optional<Bitmap> level;
     Tape tape;
@@ -31,12 +34,16 @@ struct TestPlaySetup {
 };
 
 // The setup, or the exit status of a wrong call (told on one line).
-std::variant<TestPlaySetup, int> prepareTestPlay(const std::vector<std::string>& args)
+std::variant<StartSetup, int> prepareStart(std::vector<std::string> args)
 {
+    const ScaleOption scale = takeScaleOption(args);
+    if (!scale.error.empty())
+        return badArguments(scale.error);
     const PlayOptionsResult parsed = parsePlayOptions(args);
     if (!parsed.error.empty())
         return badArguments(parsed.error);
-    TestPlaySetup setup;
+    StartSetup setup;
+    setup.scale = scale.scale;
     setup.options = parsed.options;
     const PlayOptions& options = setup.options;
     if (options.mode != PlayOptions::Mode::game) {
@@ -84,22 +91,24 @@ int main(int argc, char** argv)
     // arguments, QApplication takes those out first.
     const std::vector<std::string> given(argv + 1, argv + argc);
     const bool qtOptions = hasQtOptions(given);
-    std::variant<TestPlaySetup, int> prepared = TestPlaySetup{};
+    std::variant<StartSetup, int> prepared = StartSetup{};
     if (!qtOptions) {
-        prepared = prepareTestPlay(given);
+        prepared = prepareStart(given);
         if (const int* status = std::get_if<int>(&prepared))
             return *status;
     }
 
     QApplication app(argc, argv);   // takes the platform's own options out of argv
 
-    // The only options of ours: test play of a level file, or a tape watched on it.
+    // The options of ours: the scale, and test play of a level file or a tape
+    // watched on it.
     if (qtOptions) {
-        prepared = prepareTestPlay(std::vector<std::string>(argv + 1, argv + argc));
+        prepared = prepareStart(std::vector<std::string>(argv + 1, argv + argc));
         if (const int* status = std::get_if<int>(&prepared))
             return *status;
     }
-    TestPlaySetup& setup = std::get<TestPlaySetup>(prepared);
+    StartSetup& setup = std::get<StartSetup>(prepared);
+    wholescale::applyChosen(setup.scale);   // from here on the screen is in logical pixels
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height(),

@@ -29,6 +29,7 @@ void PictureWidget::changed(const QRect& area)
                     line[x] = 0;
         }
     }
+    stretched_ = QImage();
     if (area.isNull())
         update();
     else
@@ -42,10 +43,23 @@ void PictureWidget::paintEvent(QPaintEvent* event)
     if (source.isNull())
         return;
     if (fit_ == Stretch) {
-        p.drawImage(rect(), source);
+        p.drawImage(QPoint(0, 0), stretched(source));
     } else {
         const QRect area = event->rect().intersected(source.rect());
         if (!area.isEmpty())
             p.drawImage(area.topLeft(), source, area);
     }
+}
+
+// Stretched in logical pixels first, then drawn pixel for pixel: on a scaled
+// screen each of its pixels becomes a k x k block, exactly the picture of an
+// unscaled screen of the logical size enlarged.
+const QImage& PictureWidget::stretched(const QImage& source)
+{
+    if (stretched_.size() != size()) {
+        stretched_ = QImage(size(), QImage::Format_RGB32);
+        QPainter p(&stretched_);
+        p.drawImage(stretched_.rect(), source);
+    }
+    return stretched_;
 }

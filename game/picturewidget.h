@@ -22,8 +22,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& stretched(const QImage& source);
+
     Fit fit_;
     bool transparentBlack_;
     QImage image_;
-    QImage shown_;   // image_ with black made transparent, when asked for
+    QImage shown_;       // image_ with black made transparent, when asked for
+    QImage stretched_;   // Stretch: the picture at the element's size, made when needed
 };

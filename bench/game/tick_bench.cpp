@@ -3,12 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include "Unit1.h"
+#include "wholescale.h"
 
 namespace {
 
-// A game of built-in level n on a 1920 x 1080 window, shown and painted once.
+// The whole scale factor k for as long as a game lives (Qt's is process-wide).
+struct WholeScale {
+    explicit WholeScale(int k) { wholescale::apply(k); }
+    ~WholeScale() { wholescale::apply(1); }
+};
+
+// A game of built-in level n on a window of 1920 x 1080 logical pixels, each
+// k x k real ones (k = 2: a 3840 x 2160 screen), shown and painted once.
 struct Game {
-    explicit Game(std::uint32_t level)
+    explicit Game(std::uint32_t level, int k = 1) : scale(k)
     {
         // A later start: the settings key is there, so the title can be skipped.
         const QString settings = dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
@@ -33,16 +41,17 @@ struct Game {
             form->Timer1.stop();
         }
     }
+    WholeScale scale;
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 };
 
 // One tick and the repaint of what it changed (the animated bombs and
 // diamonds, falling objects, enemies, smoke).
-void BM_TickAndUpdate(benchmark::State& state)
+void tickAndUpdate(benchmark::State& state, int k)
 {
     const auto level = std::uint32_t(state.range(0));
-    Game g(level);
+    Game g(level, k);
     if (g.form->world.phase != phase_play) {
         state.SkipWithError("level did not start");
         return;
@@ -56,7 +65,11 @@ void BM_TickAndUpdate(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+void BM_TickAndUpdate(benchmark::State& state) { tickAndUpdate(state, 1); }
 BENCHMARK(BM_TickAndUpdate)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
+// The same on a 3840 x 2160 screen at k = 2.
+void BM_TickAndUpdate4K(benchmark::State& state) { tickAndUpdate(state, 2); }
+BENCHMARK(BM_TickAndUpdate4K)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 // A player's move between two ticks: the key path through the window, the
 // move, and its repaint (a camera jump repaints the whole visible field).
@@ -77,15 +90,18 @@ void BM_MoveAndUpdate(benchmark::State& state)
 BENCHMARK(BM_MoveAndUpdate)->Unit(benchmark::kMicrosecond);
 
 // The whole visible field repainted, as after a camera jump.
-void BM_FullFieldRepaint(benchmark::State& state)
+void fullFieldRepaint(benchmark::State& state, int k)
 {
-    Game g(1);
+    Game g(1, k);
     for (auto _ : state) {
         g.form->gamefield->update();
         QCoreApplication::processEvents();
     }
 }
+void BM_FullFieldRepaint(benchmark::State& state) { fullFieldRepaint(state, 1); }
 BENCHMARK(BM_FullFieldRepaint)->Unit(benchmark::kMicrosecond);
+void BM_FullFieldRepaint4K(benchmark::State& state) { fullFieldRepaint(state, 2); }
+BENCHMARK(BM_FullFieldRepaint4K)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
