@@ -19,7 +19,7 @@ for args in "--play" "--play $work/nothing.bmp" "--watch $work/nothing.bmp $work
             "--play $work/nothing.bmp --lives x" "--record" "--lives 3" \
             "--play $work/level1.bmp --record $work/level1.bmp" "--play $work/level1.bmp --record $work/run.txt" \
             "--play $work/level1.bmp --record $work/notes.tape" "--play $work/level1.bmp --record $work" \
-            "--watch $work/level1.bmp $work/long.tape"; do
+            "--watch $work/level1.bmp $work/long.tape" \
             "--scale" "--scale 0" "--scale 9" "--scale 2 --scale 2" "--play $work/nothing.bmp --scale 1.5"; do
   status=0
   # shellcheck disable=SC2086
