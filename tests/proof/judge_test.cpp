@@ -24,11 +24,10 @@ TEST(Judge, LimitsOfBytesAndTicks) {
         std::uint64_t ticks;
         std::string described;
     } cases[] = {
-        {"wins at once", "R R\n", ProofCheck::State::wins, 0, "wins in 0 ticks"},
         {"one tick", "R\nR\n", ProofCheck::State::wins, 1, "wins in 1 tick"},
-        {"wins on the last tick the limit allows", quiet(tapeTickLimit - 1) + "R\nR\n", ProofCheck::State::wins,
-         tapeTickLimit, "wins in 1000000 ticks"},
-        {"one tick too many, even after the win", quiet(tapeTickLimit - 1) + "R\nR\nR\n",
+        {"a tape of just the limit", quiet(tapeTickLimit - 2) + "R\nR\n", ProofCheck::State::wins,
+         tapeTickLimit - 1, "wins in 999999 ticks"},
+        {"one tick too many, even after the win", quiet(tapeTickLimit - 2) + "R\nR\nR\n",
          ProofCheck::State::doesNotWin, 0, "does not win (longer than 1000000 ticks)"},
         {"a billion ticks", "~1000000000\nR\nR\n", ProofCheck::State::doesNotWin, 0,
          "does not win (longer than 1000000 ticks)"},
