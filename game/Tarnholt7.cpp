@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QScreen>
-#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <variant>
@@ -12,6 +11,7 @@
 #include "replaycommand.h"
 #include "settingsstore.h"
 #include "tape.h"
+#include "testplay.h"
 
 namespace {
 int badArguments(const std::string& why)
@@ -20,24 +20,28 @@ int badArguments(const std::string& why)
     return 2;
 }
 
-// What test play needs before the window opens: the options, the level and
-// the tape, read and checked.
-struct TestPlaySetup {
+// What the program needs before the window opens: the options and, for test
+// play, the level and the tape, read and checked.
+struct Setup {
     PlayOptions options;
     std::optional<Bitmap> level;
     std::vector<TapeLine> tape;
     CarriedOver counts;
 };
 
-// The setup, or the exit status of a wrong call (told on one line).
-std::variant<TestPlaySetup, int> prepareTestPlay(const std::vector<std::string>& args)
+// The setup, or the exit status of a call answered or refused here.
+std::variant<Setup, int> prepare(const std::vector<std::string>& args)
 {
     const PlayOptionsResult parsed = parsePlayOptions(args);
     if (!parsed.error.empty())
         return badArguments(parsed.error);
-    TestPlaySetup setup;
+    Setup setup;
     setup.options = parsed.options;
     const PlayOptions& options = setup.options;
+    if (options.mode == PlayOptions::Mode::help || options.mode == PlayOptions::Mode::version) {
+        std::cout << (options.mode == PlayOptions::Mode::help ? helpText() : versionText());
+        return 0;
+    }
     if (options.mode != PlayOptions::Mode::game) {
         BmpResult read = readBmpFile(options.level);
         if (!read.bitmap)
@@ -60,45 +64,27 @@ std::variant<TestPlaySetup, int> prepareTestPlay(const std::vector<std::string>&
         setup.counts.bombs = *options.bombs;
     return setup;
 }
-
-// Qt's own options start with one dash; ours with two.
-bool hasQtOptions(const std::vector<std::string>& args)
-{
-    return std::any_of(args.begin(), args.end(),
-                       [](const std::string& a) { return a.size() > 1 && a[0] == '-' && a[1] != '-'; });
-}
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // A wrong call is told in one line before the window system is reached,
-    // so also where there is no display. With Qt's own options among the
-    // arguments, QApplication takes those out first.
-    const std::vector<std::string> given(argv + 1, argv + argc);
-    const bool qtOptions = hasQtOptions(given);
-    std::variant<TestPlaySetup, int> prepared = TestPlaySetup{};
-    if (!qtOptions) {
-        prepared = prepareTestPlay(given);
-        if (const int* status = std::get_if<int>(&prepared))
-            return *status;
-    }
+    // Every argument is the program's own: a wrong call, whatever its values,
+    // is told in one line before the window system is reached, so also where
+    // there is no display; help and version need none either.
+    std::variant<Setup, int> prepared = prepare(std::vector<std::string>(argv + 1, argv + argc));
+    if (const int* status = std::get_if<int>(&prepared))
+        return *status;
+    Setup& setup = std::get<Setup>(prepared);
 
-    QApplication app(argc, argv);   // takes the platform's own options out of argv
+    int qtArgc = 1;   // the program's name only: Qt takes no option from the command line
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnholt 7.0"));
-
-    // The only options of ours: test play of a level file, or a tape watched on it.
-    if (qtOptions) {
-        prepared = prepareTestPlay(std::vector<std::string>(argv + 1, argv + argc));
-        if (const int* status = std::get_if<int>(&prepared))
-            return *status;
-    }
-    TestPlaySetup& setup = std::get<TestPlaySetup>(prepared);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height(),
                 SettingsStore::defaultFile());
     if (setup.level)
-        form.startTestPlay(setup.options, std::move(*setup.level), std::move(setup.tape), setup.counts);
+        startTestPlay(form, setup.options, std::move(*setup.level), std::move(setup.tape), setup.counts);
     form.showFullScreen();
     app.exec();
     return form.exitStatus();

@@ -1,21 +1,43 @@
 #!/usr/bin/env bash
-# A wrong test-play call is told on one line with status 2 also where there
-# is no display: the game checks its options, the level and the tape before
-# it reaches the window system.
+# The game's command line where there is no display: --help and --version
+# answer on stdout with status 0; a wrong call, whatever its values, is told
+# on one line with status 2 before the window system is reached (the options,
+# the level and the tape are all checked first), and a level named as the
+# tape to record is left as it was.
 # Usage: headless_arguments.sh <Tarnholt7> <work folder>
 set -euo pipefail
 exe=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
 printf 'R\nX\n' > "$work/bad.tape"
+# A file in a level's place: these refusals come before it is read.
+printf 'BM not a level\n' > "$work/level1.bmp"
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-for args in "--play" "--play $work/nothing.bmp" "--watch $work/nothing.bmp $work/bad.tape" \
-            "--play $work/nothing.bmp --lives x" "--record" "--lives 3"; do
+
+for args in "--help" "--version" "--play $work/level1.bmp --lives -1 --help"; do
   status=0
   # shellcheck disable=SC2086
-  "$exe" $args 2>"$work/err.txt" || status=$?
+  "$exe" $args >"$work/out.txt" 2>"$work/err.txt" || status=$?
+  [ "$status" = 0 ] || { echo "Tarnholt7 $args ended with $status: $(cat "$work/err.txt")"; exit 1; }
+  [ ! -s "$work/err.txt" ] || { echo "Tarnholt7 $args wrote to stderr: $(cat "$work/err.txt")"; exit 1; }
+  [ -s "$work/out.txt" ] || { echo "Tarnholt7 $args printed nothing"; exit 1; }
+done
+"$exe" --version | grep -qx 'Tarnholt7 7.0' || { echo "--version: $("$exe" --version)"; exit 1; }
+"$exe" --help | grep -q -- '--record TAPE.tape' || { echo "--help does not list --record"; exit 1; }
+
+cp "$work/level1.bmp" "$work/level1.before"
+for args in "--play" "--play $work/nothing.bmp" "--watch $work/nothing.bmp $work/bad.tape" \
+            "--play $work/nothing.bmp --lives x" "--record" "--lives 3" \
+            "--play $work/level1.bmp --lives -1" "--play $work/level1.bmp --bombs -5" \
+            "--watch $work/level1.bmp $work/bad.tape --lives -7" "-platform offscreen" "-1" \
+            "--scale 9" "--play $work/level1.bmp --record $work/level1.bmp"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$exe" $args >"$work/out.txt" 2>"$work/err.txt" || status=$?
   [ "$status" = 2 ] || { echo "Tarnholt7 $args ended with $status: $(cat "$work/err.txt")"; exit 1; }
   [ "$(wc -l < "$work/err.txt")" = 1 ] || { echo "Tarnholt7 $args: not one line: $(cat "$work/err.txt")"; exit 1; }
+  [ ! -s "$work/out.txt" ] || { echo "Tarnholt7 $args wrote to stdout: $(cat "$work/out.txt")"; exit 1; }
 done
+cmp -s "$work/level1.bmp" "$work/level1.before" || { echo "the level named by --record has changed"; exit 1; }
 echo "headless_arguments: ok"
