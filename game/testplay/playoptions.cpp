@@ -130,7 +130,7 @@ std::string helpText() {
     for (const OptionRow& row : optionTable) {
         std::string left = "  " + std::string(row.name);
         if (!row.operands.empty()) left += " " + std::string(row.operands);
-        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
         text += left + std::string(row.meaning) + "\n";
     }
     return text;

@@ -40,7 +40,7 @@ inline constexpr std::array<OptionRow, 8> optionTable{{
     {OptionRow::Id::play, "--play", "LEVEL.bmp", false,
      "play one level file at once, without title or menu; exit status 0 after a win, else 1"},
     {OptionRow::Id::watch, "--watch", "LEVEL.bmp TAPE", false,
-     "play TAPE on the level file (Pause, + and - for the speed, Enter or Esc end); 0 when it wins"},
+     "play TAPE on the level file (Pause pauses, + and - change the speed); exit status 0 when it wins"},
     {OptionRow::Id::lives, "--lives", "N", true,
      "the lives the level starts with, 0 to 2147483647 (else 3, or the watched tape's)"},
     {OptionRow::Id::bombs, "--bombs", "N", true,
