@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QScreen>
-#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <variant>
@@ -9,11 +8,11 @@
 #include "bmpcodec.h"
 #include "playoptions.h"
 #include "replaycommand.h"
-#include "scaleoption.h"
 #include "settingsstore.h"
 #include "tape.h"
 #include "tapefile.h"
 #include "tapewrite.h"
+#include "testplay.h"
 #include "wholescale.h"
 
 namespace {
@@ -23,29 +22,28 @@ int badArguments(const std::string& why)
     return 2;
 }
 
-// What the game needs before the window opens: the scale asked for, and for
-// test play the options, the level and the tape, read and checked.
-struct StartSetup {
-    std::optional<int> scale;   // --scale
+// What the program needs before the window opens: the options and, for test
+// play, the level and the tape, read and checked.
+struct Setup {
     PlayOptions options;
     std::optional<Bitmap> level;
     Tape tape;
     CarriedOver counts;
 };
 
-// The setup, or the exit status of a wrong call (told on one line).
-std::variant<StartSetup, int> prepareStart(std::vector<std::string> args)
+// The setup, or the exit status of a call answered or refused here.
+std::variant<Setup, int> prepare(const std::vector<std::string>& args)
 {
-    const ScaleOption scale = takeScaleOption(args);
-    if (!scale.error.empty())
-        return badArguments(scale.error);
     const PlayOptionsResult parsed = parsePlayOptions(args);
     if (!parsed.error.empty())
         return badArguments(parsed.error);
-    StartSetup setup;
-    setup.scale = scale.scale;
+    Setup setup;
     setup.options = parsed.options;
     const PlayOptions& options = setup.options;
+    if (options.mode == PlayOptions::Mode::help || options.mode == PlayOptions::Mode::version) {
+        std::cout << (options.mode == PlayOptions::Mode::help ? helpText() : versionText());
+        return 0;
+    }
     if (options.mode != PlayOptions::Mode::game) {
         BmpResult read = readBmpFile(options.level);
         if (!read.bitmap)
@@ -75,40 +73,21 @@ std::variant<StartSetup, int> prepareStart(std::vector<std::string> args)
         setup.counts.bombs = *options.bombs;
     return setup;
 }
-
-// Qt's own options start with one dash; ours with two.
-bool hasQtOptions(const std::vector<std::string>& args)
-{
-    return std::any_of(args.begin(), args.end(),
-                       [](const std::string& a) { return a.size() > 1 && a[0] == '-' && a[1] != '-'; });
-}
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // A wrong call is told in one line before the window system is reached,
-    // so also where there is no display. With Qt's own options among the
-    // arguments, QApplication takes those out first.
-    const std::vector<std::string> given(argv + 1, argv + argc);
-    const bool qtOptions = hasQtOptions(given);
-    std::variant<StartSetup, int> prepared = StartSetup{};
-    if (!qtOptions) {
-        prepared = prepareStart(given);
-        if (const int* status = std::get_if<int>(&prepared))
-            return *status;
-    }
+    // Every argument is the program's own: a wrong call, whatever its values,
+    // is told in one line before the window system is reached, so also where
+    // there is no display; help and version need none either.
+    std::variant<Setup, int> prepared = prepare(std::vector<std::string>(argv + 1, argv + argc));
+    if (const int* status = std::get_if<int>(&prepared))
+        return *status;
+    Setup& setup = std::get<Setup>(prepared);
 
-    QApplication app(argc, argv);   // takes the platform's own options out of argv
-
-    // The options of ours: the scale, and test play of a level file or a tape
-    // watched on it.
-    if (qtOptions) {
-        prepared = prepareStart(std::vector<std::string>(argv + 1, argv + argc));
-        if (const int* status = std::get_if<int>(&prepared))
-            return *status;
-    }
-    StartSetup& setup = std::get<StartSetup>(prepared);
-    wholescale::applyChosen(setup.scale);   // from here on the screen is in logical pixels
+    int qtArgc = 1;   // the program's name only: Qt takes no option from the command line
+    QApplication app(qtArgc, argv);
+    wholescale::applyChosen(setup.options.scale);   // from here on the screen is in logical pixels
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height(),
@@ -118,7 +97,7 @@ int main(int argc, char** argv)
     // "Tarnholt" alone.
     form.setWindowIconText(QStringLiteral("Tarnholt 7.0"));
     if (setup.level)
-        form.startTestPlay(setup.options, std::move(*setup.level), std::move(setup.tape), setup.counts);
+        startTestPlay(form, setup.options, std::move(*setup.level), std::move(setup.tape), setup.counts);
     form.showFullScreen();
     app.exec();
     return form.exitStatus();

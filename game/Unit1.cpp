@@ -10,12 +10,11 @@
 #include <QWindow>
 #include <iostream>
 
-#include "bmpcodec.h"
 #include "files.h"
 #include "formpictures.h"
 #include "language.h"
+#include "levelsfolder.h"
 #include "skinatlas.h"
-#include "testplay.h"
 #include "vkeys.h"
 
 #include "builtinlevels.h"
@@ -34,6 +33,7 @@ TForm1::TForm1(QString programFolder, int width, int height, QString settingsLoc
 {
     if (!D_.endsWith(QLatin1Char('/')))
         D_ += QLatin1Char('/');
+    levels_ = std::make_unique<LevelsFolder>(D_);
     setWindowTitle(QStringLiteral("Tarnholt"));
     setWindowIcon(formpictures::windowIcon());
     setAutoFillBackground(true);
@@ -157,7 +157,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
 {
-    if (testplay_ && testplay_->keyDown(key))
+    if (mode_->keyDown(key))
         return;
     Phase& phase = world.phase;
     if (phase == phase_title_first)
@@ -201,10 +201,10 @@ void TForm1::playKeys(int key, bool shift, bool ctrl, bool alt)
     PlayKeyResult r = world.playKey(std::uint16_t(key), shift, ctrl, alt, keybindings);
     if (r.ignored)
         return;
-    taping.key(std::uint16_t(key), shift, ctrl, alt, keybindings);
+    recording.key(std::uint16_t(key), shift, ctrl, alt, keybindings);
     afterWorldStep();
-    if (testplay_)
-        r.menu = r.load = r.save = false;   // test play has no menu
+    if (!mode_->menuKeysAct())
+        r.menu = r.load = r.save = false;
     if (r.menu) {
         Timer1.stop();
         suspendSequence();
@@ -230,9 +230,10 @@ void TForm1::playKeys(int key, bool shift, bool ctrl, bool alt)
 
 void TForm1::pauseKeys(int key)
 {
-    // Test play has no menu: only the pause and exit keys act in the pause.
+    // Without the menu keys only the pause and exit keys act in the pause.
     auto bound = [&](keyslot::Slot s) {
-        return keybindings[std::size_t(s)] == key && (!testplay_ || s == keyslot::pause || s == keyslot::exit);
+        return keybindings[std::size_t(s)] == key &&
+               (mode_->menuKeysAct() || s == keyslot::pause || s == keyslot::exit);
     };
     if (bound(keyslot::pause)) {
         hideMessage();
@@ -435,12 +436,10 @@ void TForm1::hidePointer()
 
 void TForm1::Timer1Timer()
 {
-    if (testplay_ && testplay_->watching()) {
-        testplay_->watchStep();
+    if (mode_->simulationPeriod())
         return;
-    }
     world.tick();
-    taping.tick();
+    recording.tick();
     afterWorldStep();
 }
 
@@ -558,16 +557,9 @@ void TForm1::countersChanged()
     TopPanel->OliveLabel->setText(QString::number(world.olive));
 }
 
-QString TForm1::levelFilePath(std::uint32_t n) const
-{
-    return D_ + QStringLiteral("levels/level") + QString::number(n) + QStringLiteral(".bmp");
-}
-
 bool TForm1::levelFileExists(std::uint32_t n)
 {
-    if (testplay_)
-        return testplay_->levelFileExists(n);
-    return files::fileExists(levelFilePath(n));
+    return levels_->levelFileExists(n);
 }
 
 const Bitmap* TForm1::builtinLevel(std::uint32_t n)
@@ -579,11 +571,52 @@ const Bitmap* TForm1::builtinLevel(std::uint32_t n)
 
 std::optional<Bitmap> TForm1::loadLevelFile(std::uint32_t n)
 {
-    if (testplay_)
-        return testplay_->loadLevelFile(n);
-    const QString path = levelFilePath(n);
-    if (!files::fileExists(path))
-        return std::nullopt;
-    BmpResult r = readBmpFile(QFile::encodeName(path).toStdString());
-    return std::move(r.bitmap);
+    return levels_->loadLevelFile(n);
+}
+
+// ---------------------------------------------------------------- recording
+
+void TForm1::beginLevel(std::uint32_t n)
+{
+    recording.begin(world, n, *levels_);
+    world.startlevel(n);
+    if (world.phase != phase_play)
+        recording.drop();   // the level file could not be read
+}
+
+void TForm1::afterWorldStep()
+{
+    const LevelRecording::Step step = recording.afterStep(world, Timer1.isActive());
+    if (!step.won)
+        return;
+    mode_->runWon();
+    if (step.failure)
+        reportError((*step.failure)[english_ == 1 ? 0 : 1]);
+}
+
+// ---------------------------------------------------------------- play host
+
+void TForm1::driveBy(std::unique_ptr<WindowMode> mode, std::unique_ptr<LevelSource> levels)
+{
+    mode_ = std::move(mode);
+    levels_ = std::move(levels);
+}
+
+void TForm1::showLevelScreen()
+{
+    titlepanel->hide();
+    Timer3.stop();
+    anim_step = 0;
+    menus_->panel(MenuPanel::mainbevel)->hide();
+    savedgame.clear();
+    world.internallevels = 0;
+    showGameScreen();
+}
+
+void TForm1::startLevel(std::uint32_t n, bool recorded)
+{
+    if (recorded)
+        beginLevel(n);
+    else
+        world.startlevel(n);
 }

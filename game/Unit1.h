@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFile>
+
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -11,25 +13,28 @@
 #include <string>
 
 #include "fieldview.h"
+#include "levelrecording.h"
+#include "levelsource.h"
 #include "menuhost.h"
 #include "menuscreen.h"
 #include "messagepanel.h"
 #include "picturewidget.h"
-#include "playoptions.h"
+#include "playhost.h"
 #include "qttexts.h"
-#include "runtaping.h"
 #include "settingskey.h"
 #include "statusbar.h"
 #include "titlepanel.h"
+#include "windowmode.h"
 #include "world.h"
 #include "worldhost.h"
 
-class TestPlay;
-
 // The game window: one borderless window covering the screen, holding every
 // picture, panel and timer of the game. It hosts the rules engine (drawing,
-// messages, the simulation timer, the camera) and owns the menu screen.
-class TForm1 : public QWidget, public WorldHost, public MenuHost {
+// messages, the simulation timer, the camera) and owns the menu screen. Its
+// levels come from a level source (the levels folder unless it is given
+// another), and a mode other than the normal game drives it through
+// PlayHost.
+class TForm1 : public QWidget, public WorldHost, public MenuHost, public PlayHost {
 public:
     // D is the program folder with its final '/'; width x height the screen;
     // settingsLocation the settings store's file (SettingsStore::defaultFile()
@@ -50,7 +55,7 @@ public:
     QTimer Timer3;       // title sequence, skin preview
 
     World world;
-    RunTaping taping;   // every run of a level, from its start
+    LevelRecording recording;   // every run of a level, from its start
 
     // --- Fields of the form. ---
     std::array<std::uint8_t, keyslot::count> keybindings = keyslot::defaults;
@@ -75,7 +80,7 @@ public:
     void showPointer();
     void hidePointer();
 
-    void hideMessage();   // hide the message panel and stop its animation
+    void hideMessage() override;   // hide the message panel and stop its animation
 
     // --- MenuHost: the menu screen's window side. ---
     Phase phase() const override { return world.phase; }
@@ -113,13 +118,21 @@ public:
     // Tests put their own built-in level pictures here.
     std::function<const Bitmap*(std::uint32_t)> builtinLevelSource;
 
-    QString levelFilePath(std::uint32_t n) const;
+    // --- PlayHost: the window as another mode than the normal game drives it. ---
+    void driveBy(std::unique_ptr<WindowMode> mode, std::unique_ptr<LevelSource> levels) override;
+    World& playWorld() override { return world; }
+    const std::array<std::uint8_t, keyslot::count>& playerKeys() const override { return keybindings; }
+    void showLevelScreen() override;
+    void startLevel(std::uint32_t n, bool recorded) override;
+    bool simulationRunning() const override { return Timer1.isActive(); }
+    void setSimulationPeriod(int milliseconds) override { Timer1.setInterval(milliseconds); }
+    bool messageShown() const override { return MessagePanel->isVisible(); }
+    QWidget* statusArea() override { return TopPanel; }
+    bool englishShown() const override { return english_ == 1; }
+    std::string gameFolder() const override { return QFile::encodeName(D_).toStdString(); }
 
-    // Test play of one level file, or a tape watched on it, instead of the
-    // title and the menus (testplay/formtaping.cpp).
-    void startTestPlay(const PlayOptions& options, Bitmap level, Tape tape, CarriedOver counts);
-    // The program's exit status: test play's outcome, else 0.
-    int exitStatus() const;
+    // The program's exit status: its mode's outcome (0 for the normal game).
+    int exitStatus() const { return mode_->exitStatus(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,8 +148,8 @@ private:
     void suspendSequence();
     void gameOverSequence();
     void showGameScreen();
-    // Recording (testplay/formtaping.cpp): a level started from its start,
-    // and the check after every key press and tick for a won run.
+    // A level started from its start and recorded, and the look for a won
+    // run after every key press and tick.
     void beginLevel(std::uint32_t n);
     void afterWorldStep();
     // loadsavegame (loadsavegame.cpp)
@@ -156,7 +169,6 @@ private:
     std::uint8_t english_ = 1;   // 1 English, 0 Russian
     QtTexts qtTexts_;            // Qt's own texts (its message boxes) in that language
     std::unique_ptr<MenuScreen> menus_;
-    std::unique_ptr<TestPlay> testplay_;
-
-    friend class TestPlay;
+    std::unique_ptr<LevelSource> levels_;
+    std::unique_ptr<WindowMode> mode_ = std::make_unique<WindowMode>();   // the normal game
 };

@@ -52,7 +52,7 @@ void TForm1::loadGame(const QString& path)
         return;
     }
     savedgame = path;
-    taping.drop();   // the run is interrupted; a saved game's level does not start from its start
+    recording.drop();   // the run is interrupted; a saved game's level does not start from its start
     showProgress(text(msgLoading(), english_));
     restoreSavedGame(world, *decoded.game, [this](int v) { setGauge(v); });
     menus_->ShowMenu(MenuPanel::loadbevel, false, 1, 20);

@@ -9,8 +9,10 @@ namespace {
 
 const std::string option = "--scale";
 
+}  // namespace
+
 // Digits only: no sign, no spaces, nothing after them.
-bool parseFactor(const std::string& text, int& factor)
+bool parseScaleFactor(const std::string& text, int& factor)
 {
     if (text.empty() || text[0] < '0' || text[0] > '9')
         return false;
@@ -38,7 +40,7 @@ ScaleOption takeScaleOption(std::vector<std::string>& args)
         return r;
     }
     int factor = 0;
-    if (!parseFactor(*(at + 1), factor)) {
+    if (!parseScaleFactor(*(at + 1), factor)) {
         r.error = option + " \"" + *(at + 1) + "\" is not a whole number from " + range;
         return r;
     }

@@ -11,6 +11,9 @@ struct ScaleOption {
     std::string error;   // one line; empty when the arguments are good
 };
 
+// The value of --scale: digits only, from 1 to 8.
+bool parseScaleFactor(const std::string& text, int& factor);
+
 // Takes --scale and its value out of `args` (the arguments without the
 // program's name), wherever they stand; the rest is left to the program's
 // other options.

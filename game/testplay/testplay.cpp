@@ -1,15 +1,9 @@
 #include "testplay.h"
 
-#include <filesystem>
+#include <algorithm>
 
-#include <QFile>
-
-#include "Unit1.h"
-#include "levelname.h"
-#include "proofcommand.h"
+#include "onelevelfile.h"
 #include "playbacklabel.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr int vkEnter = 13;
@@ -22,11 +16,11 @@ constexpr int vkOemMinus = 189;  // - / _
 constexpr int tickPeriodMs = 150;
 }  // namespace
 
-TestPlay::TestPlay(TForm1& form, PlayOptions options, Bitmap level, Tape tape, CarriedOver counts)
-    : form_(form),
-      options_(std::move(options)),
-      level_(std::move(level)),
-      number_(levelNumberOfFileName(fs::path(options_.level).filename().string())),
+TestPlay::TestPlay(PlayHost& host, PlayOptions::Mode mode, std::uint32_t number, Tape tape,
+                   CarriedOver counts)
+    : host_(host),
+      mode_(mode),
+      number_(number),
       counts_(counts),
       cursor_(std::move(tape))
 {
@@ -34,37 +28,28 @@ TestPlay::TestPlay(TForm1& form, PlayOptions options, Bitmap level, Tape tape, C
 
 void TestPlay::start()
 {
-    // No title and no menu: the game screen at once.
-    form_.titlepanel->hide();
-    form_.Timer3.stop();
-    form_.anim_step = 0;
-    form_.menus().panel(MenuPanel::mainbevel)->hide();
-    form_.savedgame.clear();
-    form_.world.internallevels = 0;
+    host_.showLevelScreen();
     startingCounts();
-    form_.showGameScreen();
     if (watching()) {
-        playback_ = new PlaybackLabel(form_.TopPanel, form_.english() == 1);
+        playback_ = new PlaybackLabel(host_.statusArea(), host_.englishShown());
         playback_->setSpeed(speed_);
-        form_.world.startlevel(number_);   // a watched tape is not recorded again
-    } else {
-        form_.beginLevel(number_);
     }
+    host_.startLevel(number_, !watching());   // a watched tape is not recorded again
 }
 
 bool TestPlay::keyDown(int key)
 {
     if (key == 0)
         return watching();   // a key without a code matches no binding, not even an unbound slot
-    const auto bound = [&](keyslot::Slot s) { return form_.keybindings[std::size_t(s)] == key; };
+    const auto bound = [&](keyslot::Slot s) { return host_.playerKeys()[std::size_t(s)] == key; };
     if (key == vkEscape || bound(keyslot::exit)) {
-        form_.exitProgram();
+        host_.exitProgram();
         return true;
     }
     if (watching()) {
         if (watchEnded_) {
             if (key == vkEnter)
-                form_.exitProgram();
+                host_.exitProgram();
         } else if (key == vkPause || bound(keyslot::pause)) {
             togglePause();
         } else if (key == vkAdd || key == vkOemPlus) {
@@ -74,9 +59,9 @@ bool TestPlay::keyDown(int key)
         }
         return true;   // nothing else reaches the world: the tape plays it
     }
-    const Phase phase = form_.world.phase;
+    const Phase phase = host_.playWorld().phase;
     if (phase == phase_level_done && key == vkEnter) {
-        form_.exitProgram();
+        host_.exitProgram();
         return true;
     }
     if (phase == phase_life_lost && key == vkEnter) {
@@ -89,88 +74,74 @@ bool TestPlay::keyDown(int key)
 void TestPlay::restartLevel()
 {
     // Again from the level's start, with the counts it was started with.
-    form_.Timer1.stop();
-    form_.hideMessage();
+    host_.setSimulationTimer(false);
+    host_.hideMessage();
     startingCounts();
-    form_.beginLevel(number_);
+    host_.startLevel(number_, true);
 }
 
 void TestPlay::startingCounts()
 {
     // As the replay tool starts a level, so that a tape repeats the run exactly.
-    World& world = form_.world;
+    World& world = host_.playWorld();
     world.lives = counts_.lives;
     world.bombs = counts_.bombs;
     world.blastparity = 0;
     world.animframe = 0;
     world.playeracted = 0;
-    form_.countersChanged();
+    host_.countersChanged();
 }
 
 void TestPlay::togglePause()
 {
     paused_ = !paused_;
     if (paused_) {
-        form_.Timer1.stop();
+        host_.setSimulationTimer(false);
         // A message already shown (a death) stays; the pause then shows none.
-        pauseShown_ = !form_.MessagePanel->isVisible();
+        pauseShown_ = !host_.messageShown();
         if (pauseShown_)
-            form_.showmessageimage(QStringLiteral("P A U S E"), QStringLiteral("П А У З А"));
+            host_.showmessageimage(QStringLiteral("P A U S E"), QStringLiteral("П А У З А"));
         return;
     }
     if (pauseShown_)
-        form_.hideMessage();
+        host_.hideMessage();
     pauseShown_ = false;
-    form_.Timer1.start();
+    host_.setSimulationTimer(true);
 }
 
 void TestPlay::changeSpeed(int factor)
 {
     speed_ = factor > 0 ? std::min(speed_ * factor, 8) : std::max(speed_ / -factor, 1);
-    form_.Timer1.setInterval(tickPeriodMs / speed_);
+    host_.setSimulationPeriod(tickPeriodMs / speed_);
     if (playback_)
         playback_->setSpeed(speed_);
 }
 
-void TestPlay::watchStep()
+bool TestPlay::simulationPeriod()
 {
-    if (cursor_.step(form_.world, [this] { return form_.Timer1.isActive(); }))
+    if (!watching())
+        return false;   // the player's run: the window ticks the world
+    if (cursor_.step(host_.playWorld(), [this] { return host_.simulationRunning(); }))
         endWatch();
+    return true;
 }
 
 void TestPlay::endWatch()
 {
     watchEnded_ = true;
-    won_ = !form_.Timer1.isActive() && form_.world.phase == phase_level_done;
-    form_.Timer1.stop();
-    if (!won_ && !form_.MessagePanel->isVisible())
-        form_.showmessageimage(QStringLiteral("The tape has ended without a win"),
+    won_ = !host_.simulationRunning() && host_.playWorld().phase == phase_level_done;
+    host_.setSimulationTimer(false);
+    if (!won_ && !host_.messageShown())
+        host_.showmessageimage(QStringLiteral("The tape has ended without a win"),
                                QStringLiteral("Запись кончилась без победы"));
 }
 
-bool TestPlay::levelFileExists(std::uint32_t n) const
+void startTestPlay(PlayHost& window, const PlayOptions& options, Bitmap level, Tape tape,
+                   CarriedOver counts)
 {
-    fs::path folder = fs::path(options_.level).parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::error_code ec;
-    return fs::is_regular_file(folder / ("level" + std::to_string(n) + ".bmp"), ec);
-}
-
-std::optional<Bitmap> TestPlay::loadLevelFile(std::uint32_t n) const
-{
-    if (n != number_)
-        return std::nullopt;
-    return level_;
-}
-
-ReplayCommand TestPlay::runCommand() const
-{
-    // Named as from the game's folder, where the command replays it.
-    return proofCommand(options_.level, proofPathOf(options_), counts_, QFile::encodeName(form_.D_).toStdString());
-}
-
-RunTaping::Home TestPlay::proofHome() const
-{
-    return RunTaping::Home{proofPathOf(options_), options_.level, level_};
+    auto levels = std::make_unique<OneLevelFile>(options, std::move(level), window.gameFolder());
+    auto play = std::make_unique<TestPlay>(window, options.mode, levels->number(), std::move(tape), counts);
+    TestPlay& started = *play;
+    window.driveBy(std::move(play), std::move(levels));
+    started.start();
 }

@@ -33,14 +33,14 @@ QRect levelTextRect(const QLabel* label)
     return QRect(label->x() + (label->width() - width) / 2, label->y(), width, label->height());
 }
 
-void startTestPlay(TForm1& form, PlayOptions::Mode mode)
+void startPlayback(TForm1& form, PlayOptions::Mode mode)
 {
     PlayOptions options;
     options.mode = mode;
     options.level = "level7.bmp";
     options.tape = mode == PlayOptions::Mode::watch ? "level7.tape" : "";
-    std::vector<TapeLine> tape = std::get<std::vector<TapeLine>>(parseTape("~100\n"));
-    form.startTestPlay(options, levelFromRows({"", "@.*"}), std::move(tape), CarriedOver{3, 5});
+    Tape tape = std::get<Tape>(parseTape("~100\n"));
+    startTestPlay(form, options, levelFromRows({"", "@.*"}), std::move(tape), CarriedOver{3, 5});
 }
 
 TEST(Playback, TheWatchShowsItsSpeedInTheFreeSpaceOfTheStatusBar)
@@ -61,7 +61,7 @@ TEST(Playback, TheWatchShowsItsSpeedInTheFreeSpaceOfTheStatusBar)
         TForm1& form = fixture.form();
         form.setEnglish(c.english);
         const std::vector<QRect> before = barElements(form);
-        startTestPlay(form, PlayOptions::Mode::watch);
+        startPlayback(form, PlayOptions::Mode::watch);
         QLabel* label = playbackLabel(form);
         ASSERT_NE(label, nullptr);
         for (int step = 0; step < 7; ++step) {
@@ -87,7 +87,7 @@ TEST(Playback, TheWatchShowsItsSpeedInTheFreeSpaceOfTheStatusBar)
 TEST(Playback, TestPlayShowsNoSign)
 {
     FormFixture fixture;
-    startTestPlay(fixture.form(), PlayOptions::Mode::play);
+    startPlayback(fixture.form(), PlayOptions::Mode::play);
     EXPECT_EQ(playbackLabel(fixture.form()), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <algorithm>
 #include <sstream>
 
 #include "bmpcodec.h"
@@ -15,6 +16,7 @@
 #include "savedgame.h"
 #include "savedgamestate.h"
 #include "tape.h"
+#include "testplay.h"
 
 namespace {
 
@@ -94,19 +96,23 @@ void startExternalGame(FormFixture& fixture)
     ASSERT_EQ(fixture.form().world.internallevels, 0);
 }
 
-// The dump without the animation frame and the explosion parity: the game
-// carries them from the level before, the tool starts a level with 0.
-std::string withoutCarriedPhases(const std::string& dump)
+// The dump without the lines that start with one of `prefixes`.
+std::string without(const std::string& dump, std::initializer_list<const char*> prefixes)
 {
     std::string kept;
     std::istringstream in(dump);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("animframe ", 0) != 0 && line.rfind("blastparity ", 0) != 0)
+        if (std::none_of(prefixes.begin(), prefixes.end(), [&](const char* p) { return line.rfind(p, 0) == 0; }))
             kept += line + "\n";
     return kept;
 }
 
-enum class Start { fresh, afterALevel };
+// Where the window's run began: a fresh level the tool starts alike; a level
+// after another, whose animation frame and explosion parity the game carries
+// over while the tool starts with 0; or test play of one level file, whose
+// win says the level was passed while the tool looks for the next level
+// file in its folder for the message.
+enum class Start { fresh, afterALevel, testPlay };
 
 // The window has won; its kept tape, replayed by the tool as its first line
 // says, wins at the same tick with the same final state.
@@ -120,11 +126,14 @@ void expectProofReplays(FormFixture& fixture, const QString& tapePath, const std
     EXPECT_NE(tape.find("# tarnholt-replay " + counts + " "), std::string::npos) << tape;
     const ToolRun run = replayByItsCommand(tape, fixture.folder());
     EXPECT_EQ(run.status, 0) << tape;
-    const std::string window = windowDump(form, form.taping.recorder().ticks());
+    const std::string window = windowDump(form, form.recording.recorder().ticks());
     if (start == Start::fresh)
         EXPECT_EQ(run.dump, window) << tape;
+    else if (start == Start::afterALevel)
+        EXPECT_EQ(without(run.dump, {"animframe ", "blastparity "}), without(window, {"animframe ", "blastparity "}))
+            << tape;
     else
-        EXPECT_EQ(withoutCarriedPhases(run.dump), withoutCarriedPhases(window)) << tape;
+        EXPECT_EQ(without(run.dump, {"message "}), without(window, {"message "})) << tape;
 }
 
 struct Scenario {
@@ -254,7 +263,10 @@ protected:
         if (!tape.empty())
             lines = std::get<Tape>(parseTape(tape));
         const CarriedOver counts{parsed.options.lives.value_or(3), parsed.options.bombs.value_or(5)};
-        form().startTestPlay(parsed.options, shortLevel(), lines, counts);
+        startTestPlay(form(), parsed.options, shortLevel(), lines, counts);
+        // The tests step the periods themselves: the real timer (every 18 ms
+        // at 8x) must not step the world between their keys on a busy machine.
+        form().Timer1.blockSignals(true);
     }
     TForm1& form() { return fixture_.form(); }
     std::string level() const { return QFile::encodeName(levelPath_).toStdString(); }
@@ -295,7 +307,9 @@ TEST_F(TestPlayMode, PlaysTheLevelAtOnceAndEndsAfterTheWin)
     EXPECT_EQ(form().world.lives, 1);
 
     play(fixture_, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
-    expectProofReplays(fixture_, fixture_.folder() + QStringLiteral("my level.tape"), "--lives 1 --bombs 5");
+    expectProofReplays(fixture_, fixture_.folder() + QStringLiteral("my level.tape"), "--lives 1 --bombs 5",
+                       Start::testPlay);
+    EXPECT_EQ(form().MessagePanel->messageLabel->text(), QStringLiteral("You have passed level 1 !!!"));
     EXPECT_FALSE(ended());
     fixture_.key(Qt::Key_Return);
     EXPECT_TRUE(ended());
@@ -318,7 +332,7 @@ TEST_F(TestPlayMode, RecordNamesWhereTheProofGoes)
     const QString record = fixture_.folder() + QStringLiteral("proof.tape");
     start({"--play", level(), "--record", QFile::encodeName(record).toStdString()});
     play(fixture_, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
-    expectProofReplays(fixture_, record, "--lives 3 --bombs 5");
+    expectProofReplays(fixture_, record, "--lives 3 --bombs 5", Start::testPlay);
     EXPECT_FALSE(QFile::exists(fixture_.folder() + QStringLiteral("my level.tape")));
 }
 
@@ -351,7 +365,7 @@ TEST_F(TestPlayMode, WatchPlaysTheTapeToItsWin)
     while (form().Timer1.isActive() && ++periods < 100)
         form().Timer1Timer();
     EXPECT_EQ(form().world.phase, phase_level_done);
-    EXPECT_EQ(form().MessagePanel->messageLabel->text(), QStringLiteral("Congratulations! You have passed all levels"));
+    EXPECT_EQ(form().MessagePanel->messageLabel->text(), QStringLiteral("You have passed level 1 !!!"));
     EXPECT_EQ(form().exitStatus(), 0);
     EXPECT_FALSE(QFile::exists(fixture_.folder() + QStringLiteral("my level.tape")));   // nothing recorded
     fixture_.key(Qt::Key_Return);
@@ -369,6 +383,43 @@ TEST_F(TestPlayMode, WatchOfATapeThatDoesNotWin)
     EXPECT_EQ(form().exitStatus(), 1);
     fixture_.key(Qt::Key_Return);
     EXPECT_TRUE(ended());
+}
+
+}  // namespace
+
+namespace {
+
+// Test play is of one level in the making: its win says that level was
+// passed, whatever lies beside the file (the editor plays a copy alone in a
+// temporary folder).
+TEST(TestPlayWin, SaysTheLevelWasPassed)
+{
+    const struct {
+        const char* file;
+        const char* beside;   // another level file in its folder, or none
+        const char* message;
+    } cases[] = {
+        {"my level.bmp", nullptr, "You have passed level 1 !!!"},
+        {"level4.bmp", nullptr, "You have passed level 4 !!!"},
+        {"level4.bmp", "level5.bmp", "You have passed level 4 !!!"},
+    };
+    for (const auto& c : cases) {
+        FormFixture fixture;
+        const QString folder = fixture.folder() + QStringLiteral("copy/");
+        QDir().mkpath(folder);
+        writeLevel(folder + QString::fromLatin1(c.file), shortLevel());
+        if (c.beside)
+            writeLevel(folder + QString::fromLatin1(c.beside), shortLevel());
+        const PlayOptionsResult parsed =
+            parsePlayOptions({"--play", QFile::encodeName(folder + QString::fromLatin1(c.file)).toStdString()});
+        ASSERT_EQ(parsed.error, "");
+        startTestPlay(fixture.form(), parsed.options, shortLevel(), {}, CarriedOver{});
+        fixture.form().Timer1.blockSignals(true);   // the periods are the test's own
+        play(fixture, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
+        ASSERT_EQ(fixture.form().world.phase, phase_level_done) << c.file;
+        EXPECT_EQ(fixture.form().MessagePanel->messageLabel->text(), QString::fromLatin1(c.message)) << c.file;
+        EXPECT_EQ(fixture.form().exitStatus(), 0);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 # left with Esc (exit 1, no tape); --watch a walk of 31 cells to the diamond (the screen
 # changes as the player moves, then the win message; Enter, exit 0); the
 # status bar's "Playback 1x", "2x" after keypad + (a watch of idle ticks); bad
-# arguments (exit 2).
+# arguments (exit 2); --record naming the level (exit 2, the level unchanged).
 # Usage: xvfb_testplay.sh <Tarnholt7> <tarnholt-replay> <levelconv> <work folder>
 set -euo pipefail
 
@@ -118,4 +118,14 @@ for args in "--play" "--play nothing.bmp" "--watch levels/walk.bmp" "--play leve
   [ "$(grep -vc XDG_RUNTIME_DIR "$work/err.txt")" = 1 ] || fail "Tarnholt7 $args: not one line: $(cat "$work/err.txt")"
 done
 log "bad arguments: status 2"
+
+# The level named as the tape to record: refused before the window, the level
+# untouched (it was played and won above, so it is a level the game plays).
+cp levels/level1.bmp level1.before
+status=0
+./Tarnholt7 --play levels/level1.bmp --record levels/level1.bmp 2>"$work/err.txt" || status=$?
+[ "$status" = 2 ] || fail "--record onto the level ended with $status"
+grep -q 'no .tape file' "$work/err.txt" || fail "--record onto the level: $(cat "$work/err.txt")"
+cmp -s levels/level1.bmp level1.before || fail "--record onto the level changed the level"
+log "record onto the level: refused, the level unchanged"
 log "ok"
