@@ -8,6 +8,7 @@
 
 #include "formfixture.h"
 #include "tape.h"
+#include "testplay.h"
 
 namespace {
 
