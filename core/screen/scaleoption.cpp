@@ -22,8 +22,6 @@ bool parseScaleFactor(const std::string& text, int& factor)
            factor <= screenscale::mostRequest;
 }
 
-}  // namespace
-
 ScaleOption takeScaleOption(std::vector<std::string>& args)
 {
     ScaleOption r;
