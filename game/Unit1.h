@@ -127,7 +127,7 @@ public:
     bool simulationRunning() const override { return Timer1.isActive(); }
     void setSimulationPeriod(int milliseconds) override { Timer1.setInterval(milliseconds); }
     bool messageShown() const override { return MessagePanel->isVisible(); }
-    QWidget* statusArea() override { return TopPanel; }
+    StatusBarView* statusArea() override { return TopPanel; }
     bool englishShown() const override { return english_ == 1; }
     std::string gameFolder() const override { return QFile::encodeName(D_).toStdString(); }
 

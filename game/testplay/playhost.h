@@ -11,7 +11,7 @@
 #include "windowmode.h"
 #include "world.h"
 
-class QWidget;
+class StatusBarView;
 
 // The game window as test play and watching see it.
 class PlayHost {
@@ -41,7 +41,7 @@ public:
     virtual void exitProgram() = 0;
 
     // Where a watch shows its speed: the status bar, in the window's language.
-    virtual QWidget* statusArea() = 0;
+    virtual StatusBarView* statusArea() = 0;
     virtual bool englishShown() const = 0;
     // The folder of the programs, which a kept proof's command starts from.
     virtual std::string gameFolder() const = 0;

@@ -411,7 +411,7 @@ TEST_F(EditorTestPlay, TheProofLineSaysCheckingUntilTheNewestVerdict)
         {"a stroke", [&] { paint(cell::rwall, 11, 10); }, "Proof: no longer wins"},
         {"undo", [&] { form->Undo1->trigger(); }, "Proof: wins in 4 ticks"},
         {"a load", [&] { loadCorridor(loses); }, "Proof: no longer wins"},
-        {"New level", [&] { form->modified = false; form->Newlevel1Click(); }, "Proof: none"},
+        {"New level", [&] { log.answer = EditorDialogs::Answer::Discard; form->Newlevel1Click(); }, "Proof: none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
