@@ -7,10 +7,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QToolButton>
-#include <algorithm>
 #include <cstring>
 
-#include "bmpcodec.h"
 #include "editorfield.h"
 #include "levelinfo.h"
 #include "levelview.h"
