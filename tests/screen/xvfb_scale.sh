@@ -113,7 +113,10 @@ log "game: outside the texts $(differing game-enlarged-notext.png game-4k-notext
 
 # --scale 1 on 4K: laid out for 3840 x 2160, the field at the top left in its
 # own size, and black beyond it.
-same_crop game-3840x2160-scale1.png 1800x1050+0+30 game-1920x1080.png 1800x1050+0+30 ||
+# The diamond's animation frame is that of the moment of each shot.
+blackout game-3840x2160-scale1.png 1 scale1-masked.png "$diamond"
+blackout game-1920x1080.png 1 fullhd-masked.png "$diamond"
+same_crop scale1-masked.png 1800x1050+0+30 fullhd-masked.png 1800x1050+0+30 ||
   fail "game --scale 1: the field on 4K is not the full-HD one, pixel for pixel"
 [ "$(colours game-3840x2160-scale1.png 1900x1000+1900+1100)" = 1 ] || fail "game --scale 1: the 4K screen is not black beyond the field"
 log "game --scale 1 on 4K: unscaled"
