@@ -1,6 +1,5 @@
 #include "playthrough.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "cellkind.h"
@@ -9,9 +8,16 @@
 namespace {
 constexpr std::uint8_t enter = 12;
 
+// Runs after every tick over every cell: left out of the fuzzer's coverage,
+// whose comparison tracing made it most of a run's time and which it could
+// not learn from (the check never depends on the input but through the rules).
+#if defined(__clang__)
+__attribute__((no_sanitize("coverage")))
+#endif
 void checkKinds(const World& world) {
-    if (std::any_of(world.kindlayer.begin(), world.kindlayer.end(), [](std::uint8_t k) { return k >= cell::kindCount; }))
-        std::abort();
+    bool outside = false;
+    for (const std::uint8_t kind : world.kindlayer) outside |= kind >= cell::kindCount;
+    if (outside) std::abort();
 }
 }  // namespace
 
