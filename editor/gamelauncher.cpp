@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <set>
 
 #include "files.h"
 #include "levelfiles.h"
@@ -34,6 +35,21 @@ StartCounts namedCounts(const std::string& tape)
     return {named.lives, named.bombs};
 }
 
+// A game still running when its launcher goes keeps its QProcess (destroying
+// it would end the game) until it ends. The list is never freed, so the
+// processes stay reachable to the end of the editor and are not leaks.
+void leaveRunning(QProcess* game)
+{
+    static auto* const games = new std::set<QProcess*>;
+    game->disconnect();
+    game->setParent(nullptr);
+    games->insert(game);
+    QObject::connect(game, &QProcess::finished, game, [game] {
+        games->erase(game);
+        game->deleteLater();
+    });
+}
+
 }  // namespace
 
 TestPlay::TestPlay(QString programFolder) : D_(std::move(programFolder)) {}
@@ -42,10 +58,7 @@ TestPlay::TestPlay(QString programFolder) : D_(std::move(programFolder)) {}
 // temporary folder goes with the editor (no one is left to read the run).
 TestPlay::~TestPlay()
 {
-    if (process_ && process_->state() != QProcess::NotRunning) {
-        process_->disconnect();
-        process_.release()->setParent(nullptr);
-    }
+    if (process_ && process_->state() != QProcess::NotRunning) leaveRunning(process_.release());
 }
 
 QString TestPlay::gamePath() const { return D_ + QString::fromLatin1(gameName); }
