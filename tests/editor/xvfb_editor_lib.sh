@@ -35,3 +35,25 @@ save_as_proposed() {
   for _ in $(seq 1 50); do [ -f "$work/levels/$name" ] && break; sleep 0.1; done
   [ -f "$work/levels/$name" ] || fail "levels/$name was not written"
 }
+
+# Writes FILE, a level of five colours as a 4-bit palette BMP made by
+# ImageMagick (which pads the palette to 16 entries, 11 of them repeats):
+# red walls, maroon ground, a lime player at 5,5, a blue diamond at 7,5 and
+# a black row 30.
+five_colour_level() {
+  local file=$1
+  {
+    echo "P3 60 40 255"
+    for y in $(seq 0 39); do
+      for x in $(seq 0 59); do
+        if [ "$x" = 0 ] || [ "$x" = 59 ] || [ "$y" = 0 ] || [ "$y" = 39 ]; then echo "255 0 0"
+        elif [ "$x,$y" = "5,5" ]; then echo "0 255 0"
+        elif [ "$x,$y" = "7,5" ]; then echo "0 0 255"
+        elif [ "$y" = 30 ]; then echo "0 0 0"
+        else echo "128 0 0"; fi
+      done
+    done
+  } >"$work/five.ppm"
+  convert "$work/five.ppm" -type Palette -compress None "BMP3:$file"
+  [ "$(head -c 30 "$file" | tail -c 2 | od -An -tu2 | tr -d ' ')" = 4 ] || fail "ImageMagick wrote no 4-bit file"
+}

@@ -19,21 +19,7 @@ work=$2 replay=$3
 . "$(dirname "$0")/../xvfb_lib.sh"
 . "$(dirname "$0")/xvfb_editor_lib.sh"
 
-# Red walls, maroon ground, a lime player at 5,5, a blue diamond at 7,5 and
-# a black row: five colours, so the file's 16 entries hold 11 repeats.
-{
-  echo "P3 60 40 255"
-  for y in $(seq 0 39); do
-    for x in $(seq 0 59); do
-      if [ "$x" = 0 ] || [ "$x" = 59 ] || [ "$y" = 0 ] || [ "$y" = 39 ]; then echo "255 0 0"
-      elif [ "$x,$y" = "5,5" ]; then echo "0 255 0"
-      elif [ "$x,$y" = "7,5" ]; then echo "0 0 255"
-      elif [ "$y" = 30 ]; then echo "0 0 0"
-      else echo "128 0 0"; fi
-    done
-  done
-} >"$work/five.ppm"
-convert "$work/five.ppm" -type Palette -compress None "BMP3:$work/levels/level1.bmp"
+five_colour_level "$work/levels/level1.bmp"
 
 start_editor
 

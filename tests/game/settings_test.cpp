@@ -42,6 +42,17 @@ QMessageBox* settingsBox()
     return nullptr;
 }
 
+// Closes the game as Exit does and returns what it wrote to standard error.
+template <typename Form>
+std::string exitCapturingErrors(Form& form)
+{
+    std::ostringstream err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    form.exitProgram();
+    std::cerr.rdbuf(old);
+    return err.str();
+}
+
 struct StoredKey {
     explicit StoredKey(const QString& file) : store(file) { open = store.openKey(SettingsKey::path, false); }
     SettingsStore store;
@@ -343,12 +354,8 @@ TEST(Settings, AStoreThatCannotBeWrittenStillLetsTheProgramEnd)
     FormFixture f(1024, 768, blocker.fileName() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini"));
     EXPECT_EQ(f.form().keybindings, keyslot::defaults);
 
-    std::ostringstream err;
-    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    f.form().exitProgram();
-    std::cerr.rdbuf(old);
+    const std::string line = exitCapturingErrors(f.form());
     EXPECT_FALSE(f.form().isVisible());
-    const std::string line = err.str();
     EXPECT_NE(line.find("settings could not be saved"), std::string::npos) << line;
     EXPECT_NE(line.find("HKEY_LOCAL_MACHINE.ini"), std::string::npos) << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
@@ -378,10 +385,7 @@ TEST(Settings, TheFailedWriteIsToldInTheWindowsLanguage)
     blocker.close();
     FormFixture f(1024, 768, blocker.fileName() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini"));
     f.form().setEnglish(0);
-    std::ostringstream err;
-    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    f.form().exitProgram();
-    std::cerr.rdbuf(old);
+    exitCapturingErrors(f.form());  // the reason goes to standard error too
     QMessageBox* box = settingsBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("Файл настроек ") + blocker.fileName() +
@@ -423,12 +427,9 @@ TEST(Settings, AFileTooLargeOrNotTextIsLeftAloneAndToldOnce)
         boxes[0]->close();
         f.form().keybindings[keyslot::up] = 87;
 
-        std::ostringstream err;
-        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-        f.form().exitProgram();
-        std::cerr.rdbuf(old);
+        const std::string errors = exitCapturingErrors(f.form());
         EXPECT_FALSE(f.form().isVisible());
-        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(errors, "");
         EXPECT_EQ(settingsBox(), nullptr);
         QFile after(file);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -453,12 +454,9 @@ TEST(Settings, AnUnreadableLineIsNoFailureOfTheClose)
         FormFixture f(1024, 768, file);
         f.form().keybindings[keyslot::up] = 87;
 
-        std::ostringstream err;
-        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-        f.form().exitProgram();
-        std::cerr.rdbuf(old);
+        const std::string errors = exitCapturingErrors(f.form());
         EXPECT_FALSE(f.form().isVisible());
-        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(errors, "");
         StoredKey key(file);
         EXPECT_EQ(key.store.readInteger(QStringLiteral("up")), 87);
     }
