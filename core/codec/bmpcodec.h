@@ -53,7 +53,8 @@ BmpResult readBmpFile(const std::string& path);  // a missing or unreadable file
 // reader refuses. An unsupported depth is written as 24 bits, an empty
 // palette as the standard one (black and white for 1 bit).
 std::vector<std::uint8_t> writeBmp(const Bitmap& picture);
-// Writes the file image to path; false when the file cannot be written.
+// Writes the file image to path as a whole (the old file stays on failure);
+// false when it cannot be written.
 bool writeBmpFile(const Bitmap& picture, const std::string& path);
 
 // The colour a pixel set to c reads back as after the picture is written in

@@ -1,9 +1,10 @@
 // BMP writer: always uncompressed, in the picture's own form.
 
-#include <fstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "bmpcodec.h"
+#include "atomicwrite.h"
 #include "bmpformat.h"
 
 namespace {
@@ -156,11 +157,7 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
 
 bool writeBmpFile(const Bitmap& picture, const std::string& path) {
     const std::vector<std::uint8_t> bytes = writeBmp(picture);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    file.close();
-    return bool(file);
+    return writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).ok();
 }
 
 Rgb storedColour(const PixelFormat& f, Rgb c) {

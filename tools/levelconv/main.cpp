@@ -7,27 +7,38 @@
 // compared with its source before anything is kept.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "atomicwrite.h"
 #include "bmpcodec.h"
+#include "boundedread.h"
+#include "filelimits.h"
 #include "levelsource.h"
 #include "levelstorage.h"
 
 namespace {
 constexpr std::uint32_t levelCount = 30;
 
+// A level source is 40 lines of 60 characters and its comments; the
+// generated file holds thirty small pictures as numbers.
+constexpr std::size_t maxTextBytes = 16 * filelimits::MiB;
+
 bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
+    FileRead read = readBoundedFile(path, maxTextBytes);
+    if (!read.ok()) return false;
+    text = std::move(read.bytes);
     return true;
+}
+
+bool writeWhole(const std::string& path, std::string_view bytes) {
+    const FileWrite written = writeFileAtomically(path, bytes);
+    if (!written.ok()) std::cerr << path << ": cannot write: " << written.reason() << "\n";
+    return written.ok();
 }
 
 bool samePixels(const Bitmap& a, const Bitmap& b) {
@@ -85,12 +96,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string bmpPath = outDir + "/level" + std::to_string(n) + ".bmp";
-        std::ofstream bmp(bmpPath, std::ios::binary);
-        bmp.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-        if (!bmp) {
-            std::cerr << bmpPath << ": cannot write\n";
-            return 1;
-        }
+        if (!writeWhole(bmpPath, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()))) return 1;
         writeArray(data, n, file);
         present[n] = true;
     }
@@ -106,13 +112,6 @@ int main(int argc, char** argv) {
 
     const std::string cppPath = outDir + "/builtinlevels_data.cpp";
     std::string old;
-    if (!readText(cppPath, old) || old != data.str()) {
-        std::ofstream cpp(cppPath, std::ios::binary);
-        cpp << data.str();
-        if (!cpp) {
-            std::cerr << cppPath << ": cannot write\n";
-            return 1;
-        }
-    }
+    if ((!readText(cppPath, old) || old != data.str()) && !writeWhole(cppPath, data.str())) return 1;
     return 0;
 }
