@@ -81,6 +81,33 @@ wait_change() {
   return 1
 }
 
+# Takes screenshot NAME until its REGION equals that of screenshot BASE,
+# BASE (a path), for a few seconds at most: wait_same BASE NAME REGION.
+wait_same() {
+  local _
+  for _ in $(seq 1 25); do
+    shot "$2"
+    same_region "$1" "$work/$2.png" "$3" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Takes screenshot NAME until its REGION stays the same over a game tick and
+# more (moves a loaded machine has not played yet are played first):
+# wait_still NAME REGION.
+wait_still() {
+  local _
+  shot "$1"
+  for _ in $(seq 1 25); do
+    sleep 0.4
+    cp "$work/$1.png" "$work/$1.before.png"
+    shot "$1"
+    same_region "$work/$1.before.png" "$work/$1.png" "$2" && return 0
+  done
+  return 1
+}
+
 # Any key skips the title (pressed again while the window is still getting
 # ready); leaves the menu's screenshot in $work/menu.png.
 skip_title() {

@@ -51,21 +51,20 @@ new_game
 shot game_native
 # Moves that end facing down, as the level start draws the player.
 moves Right Down Down
+wait_still before_save "$room" || fail "the field did not come to rest after the moves"
 keys s
 xdotool type --delay 60 xvfbgame
 keys Return
 sleep 0.5
 [ -f "$work/save/xvfbgame.hvk" ] || fail "save/xvfbgame.hvk was not written"
-shot saved
+wait_same "$work/before_save.png" saved "$room" || fail "the field is not as it was before the save"
 log "saved: $(stat -c %s "$work/save/xvfbgame.hvk") bytes"
 
 moves Right Right Down Down
 shot moved
 same_region "$work/saved.png" "$work/moved.png" "$room" && fail "the moves after saving changed nothing"
 keys l Down Return
-sleep 0.5
-shot loaded
-same_region "$work/saved.png" "$work/loaded.png" "$room" || fail "the field is not back as it was saved"
+wait_same "$work/saved.png" loaded "$room" || fail "the field is not back as it was saved"
 log "loaded: the field is as it was saved"
 
 # No game in progress: Terminate current game, then Skins.
