@@ -69,29 +69,21 @@ same_crop() { cmp -s <(convert "$1" -crop "$2" +repage rgb:-) <(convert "$3" -cr
 # The same region of two screenshots: same_region A B R.
 same_region() { same_crop "$1" "$3" "$2" "$3"; }
 
-# Takes screenshot NAME until its REGION differs from that of screenshot
-# BASE (a slow machine may take several ticks to draw): wait_change BASE NAME REGION.
-wait_change() {
-  local _
+# Takes screenshot NAME until its REGION is WANTED (same or different) to
+# that of screenshot BASE (a path), for a few seconds at most (a slow
+# machine may take several ticks to draw): wait_region WANTED BASE NAME REGION.
+wait_region() {
+  local _ now
   for _ in $(seq 1 25); do
-    shot "$2"
-    same_region "$1" "$work/$2.png" "$3" || return 0
+    shot "$3"
+    if same_region "$2" "$work/$3.png" "$4"; then now=same; else now=different; fi
+    [ "$now" = "$1" ] && return 0
     sleep 0.2
   done
   return 1
 }
-
-# Takes screenshot NAME until its REGION equals that of screenshot BASE,
-# BASE (a path), for a few seconds at most: wait_same BASE NAME REGION.
-wait_same() {
-  local _
-  for _ in $(seq 1 25); do
-    shot "$2"
-    same_region "$1" "$work/$2.png" "$3" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+wait_change() { wait_region different "$@"; }   # wait_change BASE NAME REGION
+wait_same() { wait_region same "$@"; }          # wait_same BASE NAME REGION
 
 # Takes screenshot NAME until its REGION stays the same over a game tick and
 # more (moves a loaded machine has not played yet are played first):
