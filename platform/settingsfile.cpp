@@ -56,10 +56,23 @@ bool isHexDigit(char16_t u)
     return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
 }
 
+// A surrogate that is not half of a pair has no UTF-8 form (it would be
+// written as '?'); QSettings' octal and hex escapes read into one, so a value
+// can hold it.
+bool unpairedSurrogate(const QString& s, qsizetype i)
+{
+    if (s[i].isHighSurrogate())
+        return i + 1 == s.size() || !s[i + 1].isLowSurrogate();
+    if (s[i].isLowSurrogate())
+        return i == 0 || !s[i - 1].isHighSurrogate();
+    return false;
+}
+
 // A string as QSettings reads it back from an INI value: quoted when it holds
-// ';', ',' or '=' or starts or ends with a space; '"', '\' and control
-// characters escaped; other characters as UTF-8 (as Latin-1 bytes for the
-// @ByteArray and @Variant forms, whose characters stand for bytes).
+// ';', ',' or '=' or starts or ends with a space; '"', '\', control
+// characters and unpaired surrogates escaped; other characters as UTF-8 (as
+// Latin-1 bytes for the @ByteArray and @Variant forms, whose characters stand
+// for bytes).
 void appendEscaped(QByteArray& out, const QString& s, bool bytes = false)
 {
     const qsizetype start = out.size();
@@ -75,7 +88,8 @@ void appendEscaped(QByteArray& out, const QString& s, bool bytes = false)
         out += e;
         escapeNextIfHex = hexFollows;
     };
-    for (const QChar ch : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar ch = s[i];
         const char16_t u = ch.unicode();
         if (u == u';' || u == u',' || u == u'=')
             quote = true;
@@ -96,7 +110,7 @@ void appendEscaped(QByteArray& out, const QString& s, bool bytes = false)
         case u'"': escape("\\\""); break;
         case u'\\': escape("\\\\"); break;
         default:
-            if (u < 0x20 || u == 0x7f || (bytes && u > 0x7f))
+            if (u < 0x20 || u == 0x7f || (bytes && u > 0x7f) || unpairedSurrogate(s, i))
                 escape("\\x" + QByteArray::number(u, 16), true);
             else
                 plain += ch;

@@ -94,6 +94,9 @@ TEST_F(SettingsStoreTest, ValuesReadBackAsWrittenAfterAReopen)
         text("newline", QStringLiteral("one\ntwo")),
         text("controls", QStringLiteral("tab\there \x01" "a \x7f" "F end")),
         text("beyondbmp", QStringLiteral("skin \U0001F3AE.bmp")),
+        // Half pairs, which only an escape in a hand-edited file gives.
+        text("unpairedsurrogates",
+             QChar(0xDC00) + QStringLiteral("low ") + QChar(0xDB6D) + QStringLiteral("ab ") + QChar(0xD83C)),
         text("percent", QStringLiteral("100% [General] %U0041")),
     };
     {
