@@ -1,7 +1,18 @@
-# Shared by the Xvfb scripts (sourced): start the program in $work, find its
-# window, skip the title, take screenshots, wait for the program's end.
+# Shared by the Xvfb scripts (sourced): run the script on an X server of its
+# own, start the program in $work, find its window, skip the title, take
+# screenshots, wait for the program's end.
 # The caller sets work, and XDG_CONFIG_HOME to a folder of the test's own, so
 # the settings of the person running the tests stay untouched.
+
+# Runs this script again as "$0 --inner ARGS..." on an X server of its own
+# with one screen of WIDTHxHEIGHT, stopped after SECONDS. Other tests may
+# start their Xvfb at the same moment: the search for a free display begins
+# at a number of our own, so two runs rarely race for one.
+rerun_in_xvfb() {   # rerun_in_xvfb SECONDS WIDTHxHEIGHT ARGS...
+  local seconds=$1 size=$2
+  shift 2
+  timeout -k 5 "$seconds" xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 ${size}x24 -noreset" "$0" --inner "$@"
+}
 
 log() { echo "$(basename "$0" .sh): $*"; }
 # A failure leaves the screen as it was in $work/failure.png.

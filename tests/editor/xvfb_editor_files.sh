@@ -7,6 +7,7 @@
 # and its caption.
 # Usage: xvfb_editor_files.sh <cavedraft2> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 work=$2
@@ -15,11 +16,10 @@ if [ "${1:-}" != "--inner" ]; then
   cp "$exe" "$work/cavedraft2"
   mkfifo "$work/levels/fifo.bmp"
   ln -s /dev/zero "$work/levels/zero.bmp"
-  exec timeout -k 5 150 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
+  rerun_in_xvfb 150 1024x768 "$work"; exit
 fi
 
 work=$2
-. "$(dirname "$0")/../xvfb_lib.sh"
 . "$(dirname "$0")/xvfb_editor_lib.sh"
 
 start_editor

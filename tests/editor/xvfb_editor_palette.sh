@@ -6,17 +6,17 @@
 # level as onto the existing name asks first and "No" keeps the file.
 # Usage: xvfb_editor_palette.sh <cavedraft2> <tarnholt-replay> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 replay=$2 work=$3
   rm -rf "$work"
   mkdir -p "$work/levels"
   cp "$exe" "$work/cavedraft2"
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$replay"
+  rerun_in_xvfb 80 1024x768 "$work" "$replay"; exit
 fi
 
 work=$2 replay=$3
-. "$(dirname "$0")/../xvfb_lib.sh"
 . "$(dirname "$0")/xvfb_editor_lib.sh"
 
 five_colour_level "$work/levels/level1.bmp"

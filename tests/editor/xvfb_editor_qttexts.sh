@@ -5,18 +5,18 @@
 # in Russian ("Открыть", "Отмена") and the same again in English.
 # Usage: xvfb_editor_qttexts.sh <cavedraft2> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 work=$2
   rm -rf "$work"
   mkdir -p "$work/levels"
   cp "$exe" "$work/cavedraft2"
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
+  rerun_in_xvfb 80 1024x768 "$work"; exit
 fi
 
 work=$2
 export XDG_CONFIG_HOME="$work/config"   # Qt's file dialog keeps its history there
-. "$(dirname "$0")/../xvfb_lib.sh"
 . "$(dirname "$0")/xvfb_editor_lib.sh"
 
 start_editor

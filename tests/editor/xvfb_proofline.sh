@@ -9,6 +9,7 @@
 # proofline_ru.png for the slow tape, better_ru.png for the game's.
 # Usage: xvfb_proofline.sh <cavedraft2> <tarnholt-replay> <Tarnholt7> <work folder> [idle ticks]
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 replay=$2 game=$3 work=$4 idle=${5:-400000}
@@ -17,11 +18,10 @@ if [ "${1:-}" != "--inner" ]; then
   cp "$exe" "$work/cavedraft2"
   cp "$game" "$work/Tarnholt7"
   export XDG_CONFIG_HOME="$work/config"
-  exec timeout -k 5 100 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$replay" "$idle"
+  rerun_in_xvfb 100 1024x768 "$work" "$replay" "$idle"; exit
 fi
 
 work=$2 replay=$3 idle=$4
-. "$(dirname "$0")/../xvfb_lib.sh"
 . "$(dirname "$0")/xvfb_editor_lib.sh"
 
 start_editor

@@ -9,6 +9,7 @@
 # R R after three ticks without opening a window.
 # Usage: xvfb_testplay.sh <cavedraft2> <tarnholt-replay> <GAME> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 replay=$2 game=$3 work=$4
@@ -32,11 +33,10 @@ FAKE
     cp "$game" "$work/Tarnholt7"
   fi
   export XDG_CONFIG_HOME="$work/config"
-  exec timeout -k 5 100 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$replay" "$game"
+  rerun_in_xvfb 100 1024x768 "$work" "$replay" "$game"; exit
 fi
 
 work=$2 replay=$3 game=$4
-. "$(dirname "$0")/../xvfb_lib.sh"
 . "$(dirname "$0")/xvfb_editor_lib.sh"
 
 start_editor

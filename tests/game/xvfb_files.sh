@@ -10,6 +10,7 @@
 #    is closed.
 # Usage: xvfb_files.sh <Tarnholt7> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 work=$2
@@ -17,12 +18,11 @@ if [ "${1:-}" != "--inner" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   cp "$exe" "$work/Tarnholt7"
-  exec timeout -k 5 150 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
+  rerun_in_xvfb 150 1024x768 "$work"; exit
 fi
 
 work=$2
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/../xvfb_lib.sh"
 ini="$XDG_CONFIG_HOME/korvelan/HKEY_LOCAL_MACHINE.ini"
 status_bar=1024x30+0+0
 

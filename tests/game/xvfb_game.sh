@@ -7,18 +7,18 @@
 # configuration folder of its own, holding the settings key already.
 # Usage: xvfb_game.sh <Tarnholt7> <xclose> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 xclose=$2 work=$3
   rm -rf "$work"
   mkdir -p "$work"
   cp "$exe" "$work/Tarnholt7"   # the program folder gets its own save/levels/skins
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$xclose"
+  rerun_in_xvfb 80 1024x768 "$work" "$xclose"; exit
 fi
 
 work=$2 xclose=$3
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/../xvfb_lib.sh"
 seed_later_start
 start_game
 

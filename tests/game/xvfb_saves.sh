@@ -7,6 +7,7 @@
 # status bar shows it. Second run: the skin is still in use.
 # Usage: xvfb_saves.sh <Tarnholt7> <skin.bmp or "-" for a made-up one> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 skin=$2 work=$3
@@ -19,14 +20,11 @@ if [ "${1:-}" != "--inner" ]; then
   else
     cp "$skin" "$work/skins/contrast.bmp"
   fi
-  # Other test runs may start their Xvfb at the same moment: begin the search
-  # for a free display at a number of our own, so two runs rarely race for one.
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
+  rerun_in_xvfb 80 1024x768 "$work"; exit
 fi
 
 work=$2
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/../xvfb_lib.sh"
 ini="$XDG_CONFIG_HOME/korvelan/HKEY_LOCAL_MACHINE.ini"
 
 # Built-in level 1 puts the player at cell (4, 3) of an empty room; the field

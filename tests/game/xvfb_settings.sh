@@ -7,18 +7,18 @@
 # arrow no longer moves the player while W moves him up.
 # Usage: xvfb_settings.sh <Tarnholt7> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 work=$2
   rm -rf "$work"
   mkdir -p "$work"
   cp "$exe" "$work/Tarnholt7"
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work"
+  rerun_in_xvfb 80 1024x768 "$work"; exit
 fi
 
 work=$2
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/../xvfb_lib.sh"
 ini="$XDG_CONFIG_HOME/korvelan/HKEY_LOCAL_MACHINE.ini"
 
 controls=240x205+604+437   # the Controls panel on a 1024 x 768 screen

@@ -8,6 +8,7 @@
 # arguments (exit 2); --record naming the level (exit 2, the level unchanged).
 # Usage: xvfb_testplay.sh <Tarnholt7> <tarnholt-replay> <levelconv> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   exe=$1 replay=$2 levelconv=$3 work=$4
@@ -28,12 +29,11 @@ if [ "${1:-}" != "--inner" ]; then
   "$levelconv" "$work/src" "$work/out" >/dev/null
   cp "$work/out/level1.bmp" "$work/levels/level1.bmp"
   cp "$work/out/level2.bmp" "$work/levels/walk.bmp"
-  exec timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$work" "$replay"
+  rerun_in_xvfb 80 1024x768 "$work" "$replay"; exit
 fi
 
 work=$2 replay=$3
 export XDG_CONFIG_HOME="$work/config"
-. "$(dirname "$0")/../xvfb_lib.sh"
 seed_later_start
 cd "$work"
 

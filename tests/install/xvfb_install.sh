@@ -8,17 +8,17 @@
 # second run finds nothing.
 # Usage: xvfb_install.sh <build folder> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 if [ "${1:-}" != "--inner" ]; then
   build=$1 work=$2
   rm -rf "$work"
   mkdir -p "$work/config" "$work/data"
-  exec timeout -k 5 110 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24 -noreset" "$0" --inner "$build" "$work"
+  rerun_in_xvfb 110 1024x768 "$build" "$work"; exit
 fi
 
 build=$2 work=$3
 pid=""
-. "$(dirname "$0")/../xvfb_lib.sh"
 
 # --- The folder ---------------------------------------------------------------
 cmake --install "$build" --prefix "$work/my games/tarnholt" >"$work/install.log" || fail "cmake --install failed"

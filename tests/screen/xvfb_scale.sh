@@ -10,9 +10,10 @@
 # program with status 2 and one line.
 # Usage: xvfb_scale.sh <Tarnholt7> <cavedraft2> <levelconv> <work folder>
 set -euo pipefail
+. "$(dirname "$0")/../xvfb_lib.sh"
 
 screen_run() {   # screen_run WxH STEP: the steps below on a screen of that size
-  timeout -k 5 80 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 $1x24 -noreset" "$0" --inner "$work" "$2" "$1"
+  rerun_in_xvfb 80 "$1" "$work" "$2" "$1"
 }
 
 if [ "${1:-}" != --inner ] && [ "${1:-}" != --compare ]; then
@@ -42,7 +43,6 @@ fi
 if [ "$1" = --inner ]; then
   work=$2 step=$3 size=$4
   export XDG_CONFIG_HOME="$work/config"
-  . "$(dirname "$0")/../xvfb_lib.sh"
   . "$(dirname "$0")/../editor/xvfb_editor_lib.sh"
   seed_later_start
   cd "$work"
@@ -76,7 +76,6 @@ fi
 
 # --compare: the screenshots side by side.
 work=$2
-. "$(dirname "$0")/../xvfb_lib.sh"
 cd "$work"
 
 # Rectangles in logical pixels (WxH+X+Y) painted black at scale S:
