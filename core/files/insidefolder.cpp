@@ -1,5 +1,7 @@
 #include "insidefolder.h"
 
+#include "atomicwrite.h"
+
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -16,8 +18,11 @@ std::optional<std::string> resolved(const std::string& path)
 
 }  // namespace
 
-bool writesInsideFolder(const std::string& folder, const std::string& path)
+bool writesInsideFolder(const std::string& folder, const std::string& given)
 {
+    const WriteTarget target = writeTargetOf(given);
+    if (!target.problem.ok()) return false;
+    const std::string& path = target.path;
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") return false;

@@ -10,6 +10,8 @@ namespace fs = std::filesystem;
 
 std::string tapeTargetProblem(const std::string& path) {
     if (!fs::path(path).filename().string().ends_with(".tape")) return "its name does not end in .tape";
+    // A link is written through; one that leads nowhere is no place for a tape.
+    if (const WriteTarget target = writeTargetOf(path); !target.problem.ok()) return target.problem.reason();
     const TapeFile there = readTapeFile(path);
     switch (there.state) {
     case TapeFile::State::missing: return {};

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,21 +113,126 @@ TEST_F(AtomicWriteTest, CreatesReplacesAndRefusesWhatIsNoFile)
     EXPECT_EQ(entries(), 3u);
 }
 
-TEST_F(AtomicWriteTest, KeepsTheOldFilesPermissionsAndReplacesALinkNotItsTarget)
+// The umask decides a new file's mode; a replaced file keeps its own.
+TEST_F(AtomicWriteTest, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsMode)
 {
-    makeFile("private.ini", "old");
-    ::chmod(at("private.ini").c_str(), 0600);
-    ASSERT_TRUE(writeFileAtomically(at("private.ini"), "new").ok());
-    struct stat info {};
-    ASSERT_EQ(::stat(at("private.ini").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    struct Case {
+        mode_t umask;
+        int oldMode;  // -1: no file there
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {022, -1, 0644},   {077, -1, 0600},   {002, -1, 0664},   {022, 0600, 0600}, {077, 0600, 0600},
+        {002, 0600, 0600}, {022, 0644, 0644}, {077, 0644, 0644}, {002, 0644, 0644}, {077, 0666, 0666},
+    };
+    const mode_t before = ::umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.umask) + " " + std::to_string(c.oldMode));
+        fs::remove(at("game.hvk"));
+        if (c.oldMode >= 0) {
+            makeFile("game.hvk", "old");
+            ::chmod(at("game.hvk").c_str(), mode_t(c.oldMode));
+        }
+        ::umask(c.umask);
+        const bool written = writeFileAtomically(at("game.hvk"), "new").ok();
+        ::umask(022);
+        ASSERT_TRUE(written);
+        struct stat info {};
+        ASSERT_EQ(::stat(at("game.hvk").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expected);
+        EXPECT_EQ(contentOf("game.hvk"), "new");
+    }
+    ::umask(before);
+}
 
-    makeFile("target", "kept");
-    fs::create_symlink(at("target"), at("link.hvk"));
-    ASSERT_TRUE(writeFileAtomically(at("link.hvk"), "new").ok());
-    EXPECT_FALSE(fs::is_symlink(at("link.hvk")));
-    EXPECT_EQ(contentOf("target"), "kept");
-    EXPECT_EQ(contentOf("link.hvk"), "new");
+// A link is written through: its target gets the content in its own folder,
+// through a chain of links, relative or absolute; the links stay links.
+TEST_F(AtomicWriteTest, ALinkIsWrittenThroughAndStaysALink)
+{
+    fs::create_directories(at("dotfiles/deep"));
+    fs::create_directory(at("config"));
+    makeFile("dotfiles/deep/settings.ini", "old");
+    ::chmod(at("dotfiles/deep/settings.ini").c_str(), 0600);
+    fs::create_symlink("../dotfiles/deep/settings.ini", at("config/middle.ini"));
+    fs::create_symlink(at("config/middle.ini"), at("config/settings.ini"));
+
+    ASSERT_TRUE(writeFileAtomically(at("config/settings.ini"), "new").ok());
+    EXPECT_TRUE(fs::is_symlink(at("config/settings.ini")));
+    EXPECT_TRUE(fs::is_symlink(at("config/middle.ini")));
+    EXPECT_EQ(contentOf("dotfiles/deep/settings.ini"), "new");
+    EXPECT_EQ(fs::status(at("dotfiles/deep/settings.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(at("config")), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(at("dotfiles/deep")), {}), 1);
+}
+
+// A link to nothing, a loop of links and a name no list could show are
+// refused before anything is made; the link stays as it was.
+TEST_F(AtomicWriteTest, RefusesALinkToNothingALoopAndControlCharacters)
+{
+    fs::create_symlink(at("gone.tape"), at("dangling.tape"));
+    fs::create_symlink(at("b"), at("a"));
+    fs::create_symlink(at("a"), at("b"));
+    struct Case {
+        const char* name;
+        Step step;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"dangling.tape", Step::link, "a symbolic link to a file that does not exist"},
+        {"a", Step::link, "too many symbolic links"},
+        {"new\nline.hvk", Step::name, "the name holds a control character"},
+        {"tab\tname.hvk", Step::name, "the name holds a control character"},
+        {"esc\x1b" ".hvk", Step::name, "the name holds a control character"},
+        {"del\x7f" ".hvk", Step::name, "the name holds a control character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileWrite w = writeFileAtomically(at(c.name), "x");
+        EXPECT_EQ(w.failed, c.step);
+        EXPECT_EQ(w.reason(), c.reason);
+    }
+    EXPECT_TRUE(fs::is_symlink(at("dangling.tape")));
+    EXPECT_EQ(entries(), 3u);
+}
+
+// The file beside has a short name of its own, so the longest name the file
+// system allows is written; one byte more is the system's refusal.
+TEST_F(AtomicWriteTest, EveryNameTheFileSystemAllowsCanBeWritten)
+{
+    const std::string longest(255 - 4, 'n');
+    ASSERT_TRUE(writeFileAtomically(at(longest + ".hvk"), "game").ok());
+    EXPECT_EQ(contentOf(longest + ".hvk"), "game");
+    ASSERT_TRUE(writeFileAtomically(at(longest + ".hvk"), "again").ok());
+    const FileWrite tooLong = writeFileAtomically(at(longest + "n.hvk"), "game");
+    EXPECT_FALSE(tooLong.ok());
+    EXPECT_EQ(tooLong.reason(), "File name too long");
+    EXPECT_EQ(entries(), 1u);
+}
+
+// A file beside left by a killed writer goes at the next write into its
+// folder; one a live writer holds locked stays, and so does a user's file
+// that only looks alike.
+TEST_F(AtomicWriteTest, TheNextWriteRemovesWhatAKilledWriterLeft)
+{
+    const std::string left = std::string(tempPrefix) + "k1lled00" + std::string(tempSuffix);
+    const std::string live = std::string(tempPrefix) + "wr1t1ng0" + std::string(tempSuffix);
+    const std::string alike = std::string(tempPrefix) + "mine" + std::string(tempSuffix);
+    makeFile(left, "half");
+    makeFile(live, "half");
+    makeFile(alike, "user's");
+    const int holder = ::open(at(live).c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    // The lock is the open file's own, so the writer's open is another one.
+    ASSERT_TRUE(writeFileAtomically(at("game.hvk"), "new").ok());
+    EXPECT_EQ(contentOf(left), "<missing>");
+    EXPECT_EQ(contentOf(live), "half");
+    EXPECT_EQ(contentOf(alike), "user's");
+    ::close(holder);
+    ASSERT_TRUE(writeFileAtomically(at("game.hvk"), "newer").ok());
+    EXPECT_EQ(contentOf(live), "<missing>");
+    EXPECT_EQ(entries(), 2u);
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ TEST_F(InsideFolderTest, ANameStaysInsideOnlyWhereItsResolvedFolderIs)
     fs::create_directory_symlink(at("game/save/sub"), at("game/save/in"));
     fs::create_directory_symlink("..", at("game/save/up"));
     fs::create_symlink(at("elsewhere/file.hvk"), at("game/save/file.hvk"));
+    std::ofstream(at("elsewhere/there.hvk")) << "x";
+    std::ofstream(at("game/save/sub/here.hvk")) << "x";
+    fs::create_symlink(at("elsewhere/there.hvk"), at("game/save/there.hvk"));
+    fs::create_symlink("sub/here.hvk", at("game/save/here.hvk"));
     const std::string save = at("game/save");
 
     struct Case {
@@ -29,7 +33,9 @@ TEST_F(InsideFolderTest, ANameStaysInsideOnlyWhereItsResolvedFolderIs)
         {"x.hvk", true},
         {"sub/x.hvk", true},
         {"in/x.hvk", true},           // a link that stays inside
-        {"file.hvk", true},           // the link itself is replaced, not followed
+        {"here.hvk", true},           // the writer writes through a link to a file inside
+        {"there.hvk", false},         // ... and to a file elsewhere
+        {"file.hvk", false},          // a link to no file
         {"out/x.hvk", false},         // a link to a folder elsewhere
         {"out/../x.hvk", false},      // ".." after a link goes up from the link's target
         {"up/x.hvk", false},          // a link to the game folder

@@ -96,4 +96,25 @@ TEST_F(TapeWrite, WritesOnlyTapeText) {
     EXPECT_EQ(tapeTargetProblem((dir_ / "a.bmp").string()), "its name does not end in .tape");
 }
 
+// A tape kept behind a link (in a folder of proofs elsewhere) is written
+// there and the link stays; a link to no file is refused before the run.
+TEST_F(TapeWrite, ALinkIsWrittenThroughAndALinkToNothingRefused) {
+    fs::create_directory(dir_ / "proofs");
+    {
+        std::string error;
+        ASSERT_TRUE(writeTapeFile((dir_ / "proofs" / "level1.tape").string(), "R\n", error)) << error;
+    }
+    fs::create_symlink("proofs/level1.tape", dir_ / "level1.tape");
+    std::string error;
+    ASSERT_TRUE(writeTapeFile((dir_ / "level1.tape").string(), "R\nR\n", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "level1.tape"));
+    EXPECT_EQ(fs::file_size(dir_ / "proofs" / "level1.tape"), 4u);
+
+    fs::create_symlink("proofs/gone.tape", dir_ / "gone.tape");
+    EXPECT_EQ(tapeTargetProblem((dir_ / "gone.tape").string()), "a symbolic link to a file that does not exist");
+    EXPECT_FALSE(writeTapeFile((dir_ / "gone.tape").string(), "R\n", error));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "gone.tape"));
+    EXPECT_FALSE(fs::exists(dir_ / "proofs" / "gone.tape"));
+}
+
 }  // namespace
