@@ -57,8 +57,8 @@ QString SettingsStore::defaultFile()
 SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile)
 {
     auto read = settingsfile::read(file_);
-    if (auto* tree = std::get_if<SettingsTree>(&read))
-        tree_ = std::move(*tree);
+    if (auto* text = std::get_if<IniText>(&read))
+        tree_ = text->tree();
     else
         refusal_ = std::get<settingsfile::Refusal>(read).reason;
 }
@@ -108,7 +108,7 @@ bool SettingsStore::openKey(const QString& path, bool create)
             return false;
         // Like the registry, creating a key creates its missing parents.
         for (qsizetype depth = 1; depth <= names->size(); ++depth)
-            setValue(child(joinGroup(names->first(depth)), keyMarker), true);
+            setValue(child(joinGroup(names->first(depth)), keyMarker), QStringLiteral("true"));
     } else if (!writable()) {
         return false;
     }
@@ -205,15 +205,10 @@ void SettingsStore::deleteTree(const QString& group)
     // happens to share the key's name.
     for (const QString& value : tree_.childKeys(group))
         remove(child(group, value));
-    // Entries under such names cannot be reached one by one; the whole
-    // group goes, and the sibling value is put back.
-    if (!tree_.childGroups(group).isEmpty()) {
-        const std::optional<QVariant> sibling =
-            tree_.contains(group) ? std::optional(tree_.value(group)) : std::nullopt;
-        remove(group);
-        if (sibling)
-            setValue(group, *sibling);
-    }
+    // Entries under such names cannot be reached one by one; all that is
+    // below the key goes, a sibling value of the key's name stays.
+    if (!tree_.childGroups(group).isEmpty())
+        removeBelow(group);
 }
 
 bool SettingsStore::deleteKey(const QString& path)
@@ -240,16 +235,25 @@ bool SettingsStore::closeKey()
     return writeFile();
 }
 
-void SettingsStore::setValue(const QString& key, const QVariant& value)
+void SettingsStore::setValue(const QString& key, const QString& value)
 {
     tree_.setValue(key, value);
-    changes_.push_back({key, value});
+    changes_.push_back({Change::Kind::set, key, value});
 }
 
 void SettingsStore::remove(const QString& key)
 {
     tree_.remove(key);
-    changes_.push_back({key, std::nullopt});
+    changes_.push_back({Change::Kind::remove, key, {}});
+}
+
+void SettingsStore::removeBelow(const QString& key)
+{
+    const std::optional<QVariant> sibling = tree_.contains(key) ? std::optional(tree_.value(key)) : std::nullopt;
+    tree_.remove(key);
+    if (sibling)
+        tree_.setValue(key, *sibling);
+    changes_.push_back({Change::Kind::removeBelow, key, {}});
 }
 
 // As QSettings judged it: the folder can be made and written into, and a
@@ -261,9 +265,15 @@ bool SettingsStore::writable()
         writeError_ = *refusal_;
         return false;
     }
-    const QFileInfo info(file_);
+    QDir().mkpath(QFileInfo(file_).absolutePath());   // made as QSettings made it
+    // A file kept behind a link is written where the link leads.
+    const WriteTarget target = writeTargetOf(QFile::encodeName(file_).toStdString());
+    if (!target.problem.ok()) {
+        writeError_ = QString::fromStdString(target.problem.reason());
+        return false;
+    }
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(target.path)));
     const QString folder = info.absolutePath();
-    QDir().mkpath(folder);   // made as QSettings made it
     // Opening the folder tells why it cannot be written into (no folder, a
     // file in its place, no permission).
     const QByteArray folderName = QFile::encodeName(folder);
@@ -271,7 +281,7 @@ bool SettingsStore::writable()
     if (fd >= 0)
         ::close(fd);
     if (fd < 0 || ::access(folderName.constData(), W_OK) != 0
-        || (info.exists() && ::access(QFile::encodeName(file_).constData(), W_OK) != 0)) {
+        || (info.exists() && ::access(target.path.c_str(), W_OK) != 0)) {
         writeError_ = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
@@ -285,33 +295,34 @@ bool SettingsStore::writeFile()
         writeError_ = *refusal_;
         return false;
     }
-    // Another program may have changed the file since it was read (the
-    // uninstaller deleting the key); this store's changes go over that.
+    // Another program, or the player, may have changed the file since it
+    // was read (the uninstaller deleting the key); this store's changes go
+    // over that, line by line.
     auto now = settingsfile::read(file_);
     if (auto* refused = std::get_if<settingsfile::Refusal>(&now)) {
         writeError_ = refused->reason;
         return false;
     }
-    SettingsTree merged = std::move(std::get<SettingsTree>(now));
+    IniText text = std::move(std::get<IniText>(now));
     if (changes_.empty()) {
         // Nothing to write; the file as it now lies is what counts.
-        tree_ = std::move(merged);
+        tree_ = text.tree();
         return true;
     }
     for (const Change& change : changes_) {
-        if (change.value)
-            merged.setValue(change.key, *change.value);
-        else
-            merged.remove(change.key);
+        switch (change.kind) {
+        case Change::Kind::set: text.setValue(change.key, change.value); break;
+        case Change::Kind::remove: text.remove(change.key); break;
+        case Change::Kind::removeBelow: text.removeBelow(change.key); break;
+        }
     }
-    const QByteArray text = settingsfile::text(merged);
     const FileWrite written = writeFileAtomically(QFile::encodeName(file_).toStdString(),
-                                                  std::string_view(text.constData(), std::size_t(text.size())));
+                                                  std::string_view(text.bytes().constData(), std::size_t(text.bytes().size())));
     if (!written.ok()) {
         writeError_ = QString::fromStdString(written.reason());
         return false;
     }
-    tree_ = std::move(merged);
+    tree_ = text.tree();
     changes_.clear();
     return true;
 }

@@ -26,8 +26,10 @@
 //
 // The file is read once, when the store is made, and written whole by the
 // atomic writer: a failed write leaves the old file exactly as it was. A
-// write takes in what other programs changed in the file meanwhile and puts
-// this store's changes over it. A file that is there but is no settings
+// write reads the file again as it now lies (what other programs or the
+// player changed meanwhile) and changes there only the lines of this
+// store's values: comments, other programs' lines and the player's layout
+// stay where they are. A file that is there but is no settings
 // file (a pipe, a device, larger than filelimits::settings, not text,
 // unreadable) is refused: the store then holds nothing and never writes it.
 class SettingsStore {
@@ -81,16 +83,19 @@ public:
     QString writeError() const { return writeError_; }
 
 private:
-    // One change since the last write: a value set, or a key removed with
-    // everything below it.
+    // One change since the last write: a value set, a key removed with
+    // everything below it, or only what is below it.
     struct Change {
+        enum class Kind { set, remove, removeBelow };
+        Kind kind;
         QString key;
-        std::optional<QVariant> value;  // nothing for a removal
+        QString value;  // for set
     };
 
     bool writable();
-    void setValue(const QString& key, const QVariant& value);
+    void setValue(const QString& key, const QString& value);
     void remove(const QString& key);
+    void removeBelow(const QString& key);
     // Writes the file: the file as it now lies with this store's changes
     // over it. True when the new file is in place.
     bool writeFile();

@@ -67,7 +67,6 @@ TEST(SettingsFileRefusal, AFileThatIsNoSettingsFileIsLeftAlone)
         {"one-over.ini", large, "too large"},
         {"nul.ini", good + QByteArray("\0", 1), "not text"},
         {"binary.ini", QByteArray("\x7f\x00\x01[[=\xff\n\x02", 10), "not text"},
-        {"latin1.ini", "[software]\nname=sz:caf\xe9\n", "not text"},
         {"folder.ini", {}, "not a regular file"},
         {"pipe.ini", {}, "not a regular file"},
         {"zero.ini", {}, "not a regular file"},

@@ -184,7 +184,8 @@ TEST_F(SettingsStoreTest, KeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling)
     QFile file(iniFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.contains("korvelan\\soft\\Tarnholt\\7.0\\Up=dword:00000028")) << text.constData();
+    EXPECT_TRUE(text.contains("[software\\korvelan\\soft\\Tarnholt\\7.0]\n.key=true\nUp=dword:00000028\n"))
+        << text.constData();
     EXPECT_FALSE(text.contains("KORVELAN")) << text.constData();
     EXPECT_FALSE(text.contains("uP")) << text.constData();
 }
