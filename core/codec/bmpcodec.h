@@ -12,7 +12,11 @@
 // write them, are read with those pixels dropped.
 // Anything else, or any damaged file, gives an error and no picture: the
 // reader never reads outside the buffer. Pictures larger than maxSide on a
-// side or maxPixels in all are refused.
+// side are refused from the header, before a pixel is held: a file of a few
+// bytes that declares a huge picture (an RLE bomb) costs no memory. Level
+// pictures (the game plays and the editor shows their top left 60 x 40) and
+// skins (the game cuts its 180 x 240 atlas from the top left) never need
+// more; a picture at the limit takes 12 MiB decoded.
 //
 // Channels narrower than 8 bits (16-bit pictures): a value that stands for a
 // level of the standard palette reads as exactly that level (on 5 bits
@@ -43,8 +47,7 @@ struct BmpResult {
     std::string error;  // a short English reason when bitmap is empty
 };
 
-constexpr int maxSide = 16384;
-constexpr std::int64_t maxPixels = std::int64_t(1) << 26;
+constexpr int maxSide = 2048;
 
 BmpResult readBmp(const std::uint8_t* data, std::size_t size);
 BmpResult readBmpFile(const std::string& path);  // a missing or unreadable file is an error too

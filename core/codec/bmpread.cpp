@@ -223,7 +223,7 @@ BmpResult readBmp(const std::uint8_t* data, std::size_t size) {
     if (height == 0) return fail("zero height");
     f.topDown = height < 0;
     if (height < 0) height = -height;
-    if (width > maxSide || height > maxSide || width * height > maxPixels) return fail("picture too large");
+    if (width > maxSide || height > maxSide) return fail("picture too large");
 
     const int bpp = f.bitsPerPixel;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return fail("unsupported bit depth");

@@ -10,8 +10,9 @@ namespace filelimits {
 constexpr std::size_t MiB = std::size_t(1) << 20;
 
 // Level images (game and editor) and skins: a level is 1 398 bytes and a
-// skin about 130 000; 64 MiB still holds a 4 096 x 4 096 picture of 32 bits.
-constexpr std::size_t picture = 64 * MiB;
+// skin about 130 000; 17 MiB holds the largest picture the BMP reader takes
+// (2 048 x 2 048) at 32 bits with room for its headers.
+constexpr std::size_t picture = 17 * MiB;
 
 // A saved game: the game's own file is about 12 000 bytes; lives or bombs in
 // the millions add a byte for every twenty.
