@@ -221,6 +221,7 @@ private:
     QLabel* skinpreview_ = nullptr;
     QImage previewImage_;    // the atlas being previewed
     QImage previewPicture_;  // what skinpreview shows, 240 x 60
+    bool previewFailed_ = false;  // the selected entry could not be read; its failure stands
     QGroupBox* groupBox1_ = nullptr;
     QLabel* flagEnglish_ = nullptr;
     QLabel* flagRussian_ = nullptr;

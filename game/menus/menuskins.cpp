@@ -40,12 +40,14 @@ void MenuScreen::commandSkins()
     open(MenuPanel::skinsbevel, 100);
     skinsmenu1_->selectEntry(skinchoice::entryOfSkinInUse(entries, host_.skinFilePath()));
     previewImage_ = host_.currentSkin();
+    previewFailed_ = false;
     host_.setPreviewTimer(true);
 }
 
 // The preview shows the selected entry from now on. A file that cannot be
-// read goes to the general error report; the preview keeps its atlas and
-// moves on.
+// read is said in the preview itself, once, in the player's language, and
+// stands there until another entry is previewed; the atlas previewed before
+// is kept.
 void MenuScreen::previewSelectedSkin(bool byClick)
 {
     host_.setPreviewTimer(false);
@@ -53,19 +55,22 @@ void MenuScreen::previewSelectedSkin(bool byClick)
         moveTo(100);
     previewPicture_ = whitePreview();
     showPreview();
-    QString failure;
+    previewFailed_ = false;
     if (skinsmenu1_->selectedEntry() >= 1) {
-        const SkinFile file = loadSkinFile(skinFolder() + skinsmenu1_->selectedText());
-        if (file.loaded())
+        const QString name = skinsmenu1_->selectedText();
+        const SkinFile file = loadSkinFile(skinFolder() + name);
+        if (file.loaded()) {
             previewImage_ = skinchoice::fitToAtlas(file.picture, host_.defaultSkin());
-        else
-            failure = file.error;
+        } else {
+            previewFailed_ = true;
+            skinchoice::drawPreviewFailure(
+                QString::fromStdString(msgSkinCorrupt(name.toStdString()).in(host_.english())), previewPicture_);
+            showPreview();
+        }
     } else {
         previewImage_ = host_.defaultSkin();
     }
     host_.setPreviewTimer(true);
-    if (!failure.isEmpty())
-        host_.reportError(failure);
 }
 
 void MenuScreen::skinsmenu1Click()
@@ -84,6 +89,8 @@ void MenuScreen::skinsmenu1KeyUp(int qtKey)
 
 void MenuScreen::skinPreviewStep(int n)
 {
+    if (previewFailed_)
+        return;
     if (previewPicture_.isNull())
         previewPicture_ = whitePreview();
     skinchoice::drawPreviewFrame(previewImage_, n, previewPicture_);

@@ -57,4 +57,16 @@ void drawPreviewFrame(const QImage& atlas, int n, QImage& preview)
         copyTile(p, atlas, i, 5, 2 + i, 1);
 }
 
+void drawPreviewFailure(const QString& text, QImage& preview)
+{
+    preview.fill(Qt::white);
+    QPainter p(&preview);
+    QFont font = p.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(160, 0, 0));
+    p.drawText(preview.rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
 }  // namespace skinchoice

@@ -34,4 +34,8 @@ int entryOfSkinInUse(const QStringList& entries, const QString& skinpath);
 // `atlas` onto the 240 x 60 `preview`. Nothing is read outside the atlas.
 void drawPreviewFrame(const QImage& atlas, int n, QImage& preview);
 
+// The preview of a skin file that cannot be read: `text` (the player's
+// message that the skin is corrupt) on white, wrapped to the 240 x 60 frame.
+void drawPreviewFailure(const QString& text, QImage& preview);
+
 }  // namespace skinchoice

@@ -194,17 +194,44 @@ TEST_F(Skins, ClicksAndUpDownPreviewTheSelectedEntryPageDownDoesNot)
     EXPECT_TRUE(host.previewTimer);
 }
 
-TEST_F(Skins, APreviewThatCannotBeLoadedIsReportedAndTheAnimationGoesOn)
+// A broken skin's failure shows in the preview, in the player's language,
+// and stays there through the timer's steps: no box, however often the
+// player steps through it. The next readable entry moves again.
+TEST_F(Skins, APreviewThatCannotBeLoadedIsSaidInThePreviewOnce)
 {
     writeSkin(skinFile(QStringLiteral("good.bmp")), tiledAtlas(100));
     ASSERT_TRUE(writeBytesFile(skinFile(QStringLiteral("broken.bmp")), "BM"));
     openPanel();
     clickEntry(2);  // good.bmp
-    clickEntry(1);  // broken.bmp
-    ASSERT_EQ(host.errors.size(), 1);
-    EXPECT_TRUE(host.errors[0].contains(QStringLiteral("broken.bmp")));
-    EXPECT_TRUE(host.previewTimer);
-    // The preview keeps the atlas it had.
     menus->skinPreviewStep(0);
-    EXPECT_EQ(qRed(preview().pixel(3, 3)), 100);
+    const QImage good = preview();
+    QImage said[2];
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english);
+        host.english_ = english ? 1 : 0;
+        clickEntry(1);  // broken.bmp
+        press(Qt::Key_Down);
+        press(Qt::Key_Up);
+        const QImage failure = preview();
+        for (int n = 0; n < 12; ++n)
+            menus->skinPreviewStep(n);
+        EXPECT_EQ(preview(), failure);
+        EXPECT_TRUE(host.previewTimer);
+        // White with the text in dark red, nothing of a tile.
+        int red = 0;
+        for (int y = 0; y < failure.height(); ++y)
+            for (int x = 0; x < failure.width(); ++x)
+                if (qRed(failure.pixel(x, y)) > qGreen(failure.pixel(x, y)) + 60)
+                    ++red;
+        EXPECT_GT(red, 50);
+        EXPECT_EQ(failure.pixel(1, 1), qRgb(255, 255, 255));
+        said[english] = failure;
+    }
+    EXPECT_NE(said[0], said[1]);  // the Russian text differs from the English
+    EXPECT_TRUE(host.errors.isEmpty());
+    // The atlas of good.bmp was kept; it moves again once good.bmp is chosen.
+    EXPECT_EQ(qRed(menus->previewImage().pixel(3, 3)), 100);
+    clickEntry(2);
+    menus->skinPreviewStep(0);
+    EXPECT_EQ(preview(), good);
 }
