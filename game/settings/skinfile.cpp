@@ -2,22 +2,29 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "bmpcodec.h"
 #include "filelimits.h"
 #include "files.h"
+#include "skinchoice.h"
 
 namespace {
 
 SkinFile failed(const QString& reason) { return {QImage(), reason}; }
 
+// The atlas's part of the picture: no tile is cut beyond 180 x 240, so a
+// larger picture costs no more than the atlas once it is read.
 QImage toImage(const Bitmap& bitmap)
 {
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    const int width = std::min(bitmap.width(), skinchoice::atlasWidth);
+    const int height = std::min(bitmap.height(), skinchoice::atlasHeight);
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return image;   // out of memory: reported as a failed load
-    for (int y = 0; y < bitmap.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const Rgb c = bitmap.pixel(x, y);
             line[x] = qRgb(c.r, c.g, c.b);
         }

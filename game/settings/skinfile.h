@@ -15,6 +15,8 @@ struct SkinFile {
 // extension, and bitmaps (".bmp", any case) are the one format the game
 // reads; they go through our own BMP codec. A missing or unreadable file, a
 // name with another extension and a damaged picture all fail with a short
-// English reason. The size is not checked: a picture of any size is returned
-// as it is (tiles cut beyond its edge are the drawing's concern).
+// English reason. Any size the BMP reader takes is accepted: a smaller
+// picture is returned as it is (tiles cut beyond its edge are the drawing's
+// concern), a larger one as its top left 180 x 240, the only part any tile
+// is cut from.
 SkinFile loadSkinFile(const QString& path);

@@ -41,20 +41,24 @@ protected:
 
 }  // namespace
 
+// A picture of any size is read pixel for pixel; of one larger than the
+// atlas only the atlas's part (180 x 240 from the top left) is kept, as no
+// tile is ever cut beyond it.
 TEST_F(SkinFileTest, ReadsABitmapOfAnySizePixelForPixel)
 {
-    struct Case { const char* name; int width; int height; };
-    const Case cases[] = {{"winter.bmp", 180, 240}, {"tiny.BMP", 1, 1}, {"wide.Bmp", 250, 30}, {"зима.bmp", 7, 3}};
+    struct Case { const char* name; int width; int height; int keptWidth; int keptHeight; };
+    const Case cases[] = {{"winter.bmp", 180, 240, 180, 240}, {"tiny.BMP", 1, 1, 1, 1}, {"wide.Bmp", 250, 30, 180, 30},
+                          {"зима.bmp", 7, 3, 7, 3}, {"large.bmp", 400, 300, 180, 240}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         save(patterned(c.width, c.height), QString::fromUtf8(c.name));
         const SkinFile skin = loadSkinFile(path(QString::fromUtf8(c.name)));
         ASSERT_TRUE(skin.loaded()) << skin.error.toStdString();
         EXPECT_TRUE(skin.error.isEmpty());
-        EXPECT_EQ(skin.picture.size(), QSize(c.width, c.height));
+        EXPECT_EQ(skin.picture.size(), QSize(c.keptWidth, c.keptHeight));
         EXPECT_EQ(skin.picture.format(), QImage::Format_RGB32);
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
+        for (int y = 0; y < c.keptHeight; ++y)
+            for (int x = 0; x < c.keptWidth; ++x)
                 ASSERT_EQ(skin.picture.pixel(x, y), qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff)) << x << "," << y;
     }
 }
