@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include "atomicwrite.h"
@@ -111,6 +113,52 @@ TEST_F(AtomicWriteTest, CreatesReplacesAndRefusesWhatIsNoFile)
     EXPECT_EQ(folder.failed, Step::rename);
     EXPECT_TRUE(fs::is_directory(at("folder.hvk")));
     EXPECT_EQ(entries(), 3u);
+}
+
+// Where the file system has no unnamed files, the file beside is made with
+// its short name from the start; either way nothing is left beside.
+TEST_F(AtomicWriteTest, WritesAlsoWhereTheFileSystemHasNoUnnamedFiles)
+{
+    const FileCalls noTmpfile{
+        [](const char* p, int f, mode_t m) {
+            if ((f & O_TMPFILE) == O_TMPFILE) {
+                errno = EOPNOTSUPP;
+                return -1;
+            }
+            return ::open(p, f, m);
+        },
+        ::write, ::fsync, ::close, ::rename};
+    const mode_t before = ::umask(077);
+    const bool created = writeFileAtomically(at("game.hvk"), "first", noTmpfile).ok();
+    ::umask(before);
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(writeFileAtomically(at("game.hvk"), "second", noTmpfile).ok());
+    EXPECT_EQ(contentOf("game.hvk"), "second");
+    struct stat info {};
+    ASSERT_EQ(::stat(at("game.hvk").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(entries(), 1u);
+}
+
+// A writer killed at any moment, thirty times: the file is always one whole
+// content, and after one more write nothing else is in the folder.
+TEST_F(AtomicWriteTest, KillsDuringWritesLeaveNothingAfterTheNextWrite)
+{
+    const std::string first(200000, 'a'), second(300000, 'b');
+    ASSERT_TRUE(writeFileAtomically(at("game.hvk"), first).ok());
+    for (int kill = 0; kill < 30; ++kill) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int i = 0;; ++i) writeFileAtomically(at("game.hvk"), i % 2 ? first : second);
+        }
+        ::usleep(useconds_t(1000 + kill * 997 % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string now = contentOf("game.hvk");
+        EXPECT_TRUE(now == first || now == second) << "a cut content of " << now.size() << " bytes";
+    }
+    ASSERT_TRUE(writeFileAtomically(at("game.hvk"), "last").ok());
+    EXPECT_EQ(entries(), 1u);
 }
 
 // The umask decides a new file's mode; a replaced file keeps its own.

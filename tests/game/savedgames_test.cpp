@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "filelist.h"
 #include "filesizelimit.h"
 #include "formfixture.h"
+#include "picturefiles.h"
 #include "savedgame.h"
 
 namespace {
@@ -114,6 +116,18 @@ protected:
         list->selectEntry(list->entries().indexOf(entry));
         ASSERT_EQ(list->selectedText(), entry);
         f.key(Qt::Key_Return);
+    }
+    // Enter on the refusal's message, then from the Save game panel back to
+    // the game.
+    void backToGame()
+    {
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Up);
+        f.key(Qt::Key_Up);
+        f.key(Qt::Key_Up);
+        f.key(Qt::Key_Return);   // Back to game
+        ASSERT_EQ(world().phase, phase_play);
     }
     void expectPlaying()
     {
@@ -335,13 +349,7 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
         if (c.reported) {
             EXPECT_EQ(message(), QStringLiteral("Can not save the game ") + QString::fromLatin1(c.reported));
             EXPECT_EQ(world().phase, phase_notice_game);
-            f.key(Qt::Key_Return);
-            f.key(Qt::Key_Left);
-            f.key(Qt::Key_Up);
-            f.key(Qt::Key_Up);
-            f.key(Qt::Key_Up);
-            f.key(Qt::Key_Return);   // Back to game
-            ASSERT_EQ(world().phase, phase_play);
+            backToGame();
         } else {
             expectPlaying();
             EXPECT_TRUE(QFile::exists(f.folder() + QString::fromLatin1(c.written)));
@@ -354,6 +362,54 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
     EXPECT_EQ(QDir(f.folder() + QStringLiteral("elsewhere")).entryList(QDir::Files), QStringList());
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("y.hvk")));
     EXPECT_EQ(form().savedgame, f.folder() + QStringLiteral("save/in/z.hvk"));
+}
+
+// Every name the file system takes is saved, also one of 250 characters and
+// one that is a link to a game inside the save folder (written through, the
+// link kept); a pasted name with a line break, a tab or Esc is refused like
+// any bad name, as is a link that leads out of the folder.
+TEST_F(SavedGames, AnyNameTheFileSystemTakesAndNoControlCharacters)
+{
+    ASSERT_TRUE(QDir(f.folder()).mkpath(QStringLiteral("save/sub")));
+    ASSERT_TRUE(QDir(f.folder()).mkpath(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(writeBytesFile(f.folder() + QStringLiteral("save/sub/kept.hvk"), "old"));
+    ASSERT_TRUE(writeBytesFile(f.folder() + QStringLiteral("elsewhere/out.hvk"), "old"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sub/kept.hvk"), f.folder() + QStringLiteral("save/linked.hvk")));
+    ASSERT_TRUE(QFile::link(f.folder() + QStringLiteral("elsewhere/out.hvk"), f.folder() + QStringLiteral("save/away.hvk")));
+    const QString longName(250, QLatin1Char('n'));
+    struct Case {
+        QString typed;
+        bool saved;
+    };
+    const Case cases[] = {
+        {longName, true},
+        {QStringLiteral("linked.hvk"), true},
+        {QStringLiteral("new\nline"), false},
+        {QStringLiteral("tab\tname"), false},
+        {QStringLiteral("esc\x1b"), false},
+        {QStringLiteral("away.hvk"), false},
+        {QString(252, QLatin1Char('n')), false},   // with ".hvk" one byte over the limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        f.key(Qt::Key_S);
+        ASSERT_EQ(form().menus().menu_item(), 30);
+        form().menus().savemenu1()->setText(c.typed);   // as pasted
+        f.key(Qt::Key_Return);
+        if (c.saved) {
+            expectPlaying();
+            continue;
+        }
+        const QString name = c.typed.endsWith(QStringLiteral(".hvk")) ? c.typed : c.typed + QStringLiteral(".hvk");
+        EXPECT_EQ(message(), QStringLiteral("Can not save the game ") + name);
+        EXPECT_EQ(world().phase, phase_notice_game);
+        backToGame();
+    }
+    EXPECT_TRUE(QFile::exists(savePath(longName + QStringLiteral(".hvk"))));
+    EXPECT_TRUE(QFileInfo(savePath(QStringLiteral("linked.hvk"))).isSymLink());
+    EXPECT_GT(fileBytes(f.folder() + QStringLiteral("save/sub/kept.hvk")).size(), 9000u);
+    EXPECT_EQ(fileBytes(f.folder() + QStringLiteral("elsewhere/out.hvk")).size(), 3u);
+    EXPECT_EQ(QDir(f.folder() + QStringLiteral("save")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 }
 
 // Any value 0..244 anywhere, and long runs: the game loads it and plays on

@@ -461,3 +461,42 @@ TEST(Settings, AnUnreadableLineIsNoFailureOfTheClose)
         EXPECT_EQ(key.store.readInteger(QStringLiteral("up")), 87);
     }
 }
+
+// A settings file a player wrote by hand in an old editor's Latin-1, with a
+// comment and WASD bindings: the keys act, and the close keeps the comment
+// and every line it has no change for, byte for byte.
+TEST(Settings, AHandWrittenLatin1FileActsAndKeepsItsComment)
+{
+    QTemporaryDir config;
+    const QString file = config.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+    const QByteArray comment = "; Tasten f\xfcr Links\xe4nder: W A S D\n";
+    const QByteArray keys = "[software\\korvelan\\soft\\Tarnholt\\7.0]\n"
+                            "up=dword:00000057\n"
+                            "left=dword:00000041\n"
+                            "down=dword:00000053\n"
+                            "right=dword:00000044\n";
+    {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(comment + keys);
+    }
+    FormFixture f(1024, 768, file);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.form().findChildren<QMessageBox*>().isEmpty());
+    f.setBuiltinLevel(1, openLevel());
+    f.startInternalGame();
+    TForm1& form = f.form();
+    ASSERT_EQ(form.world.phase, phase_play);
+    const int x = form.world.playerx;
+    f.key(Qt::Key_A);
+    EXPECT_EQ(form.world.playerx, x - 1);
+
+    EXPECT_EQ(exitCapturingErrors(form), "");
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    const QByteArray written = after.readAll();
+    EXPECT_TRUE(written.startsWith(comment + keys)) << written.constData();
+    StoredKey key(file);
+    EXPECT_EQ(key.store.readInteger(QStringLiteral("up")), 0x57);
+    EXPECT_EQ(key.store.readInteger(QStringLiteral("exit")), 121);
+}
