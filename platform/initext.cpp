@@ -16,12 +16,15 @@ struct Line {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    bool openQuote = false;   // the text ended inside quotes
+    bool openEscape = false;  // the text ended right after a '\'
 };
 
 bool nextLine(const QByteArray& b, qsizetype& pos, Line& line)
 {
     const qsizetype n = b.size();
     bool inQuotes = false;
+    bool escapeAtEnd = false;
     line.equals = -1;
     line.start = pos;
     while (line.start < n && isSpace(b[line.start]))
@@ -40,6 +43,7 @@ bool nextLine(const QByteArray& b, qsizetype& pos, Line& line)
                 break;
             }
         } else if (c == '\\') {
+            escapeAtEnd = i == n;
             if (i < n) {
                 const char next = b[i++];
                 if (i < n && ((next == '\n' && b[i] == '\r') || (next == '\r' && b[i] == '\n')))
@@ -62,6 +66,8 @@ bool nextLine(const QByteArray& b, qsizetype& pos, Line& line)
     }
     pos = i;
     line.end = i;
+    line.openQuote = i == n && inQuotes;
+    line.openEscape = i == n && escapeAtEnd;
     return line.end > line.start;
 }
 
@@ -88,7 +94,14 @@ void IniText::parse()
     sections_.push_back({QString(), 0, bom, bytes_.size(), true});
     qsizetype pos = bom;
     Line line;
+    openTail_.clear();
     while (nextLine(bytes_, pos, line)) {
+        // What closes a last line left open, so that nothing added after it
+        // becomes part of it: a space for a '\' to take, a closing quote.
+        if (line.openEscape)
+            openTail_ += ' ';
+        if (line.openQuote)
+            openTail_ += '"';
         const QByteArrayView text(bytes_.constData() + line.start, line.end - line.start);
         if (text.startsWith('[')) {
             sections_.back().end = line.start;
@@ -129,6 +142,16 @@ SettingsTree IniText::tree() const
 
 QByteArray IniText::eol() const { return bytes_.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n"); }
 
+// What goes at the end of the text before a line is added there: what
+// closes a last line left open, and a line end where there is none.
+QByteArray IniText::endOfText() const
+{
+    QByteArray text = openTail_;
+    if (!text.isEmpty() || (!bytes_.isEmpty() && !isLineEnd(bytes_.back())))
+        text += eol();
+    return text;
+}
+
 // Where the physical line holding `at` ends, after its line end.
 qsizetype IniText::afterLine(qsizetype at) const
 {
@@ -142,8 +165,8 @@ qsizetype IniText::afterLine(qsizetype at) const
 void IniText::insertLine(qsizetype at, const QByteArray& line)
 {
     QByteArray text = line + eol();
-    if (at > 0 && at == bytes_.size() && !isLineEnd(bytes_[at - 1]))
-        text.prepend(eol());
+    if (at == bytes_.size())
+        text.prepend(endOfText());
     bytes_.insert(at, text);
     parse();
 }
@@ -179,16 +202,14 @@ void IniText::setValue(const QString& key, const QString& value)
     const QByteArray line = iniescape::escapedKey(below(group, key)) + '=' + escaped;
     for (auto s = sections_.rbegin(); s != sections_.rend(); ++s)
         if (!s->implicit && s->group == group) {
-            insertLine(afterLine(s->start), line);
+            insertLine(afterLine(s->bodyStart), line);
             return;
         }
     QByteArray name = group.isEmpty() ? QByteArray("General") : iniescape::escapedKey(group);
     // A section of its own named General is told from the root by a '%'.
     if (!group.isEmpty() && name.compare("general", Qt::CaseInsensitive) == 0)
         name.prepend('%');
-    QByteArray text;
-    if (!bytes_.isEmpty() && !isLineEnd(bytes_.back()))
-        text += eol();
+    QByteArray text = endOfText();
     if (!bytes_.trimmed().isEmpty())
         text += eol();  // a blank line between sections
     text += '[' + name + ']' + eol() + line + eol();

@@ -56,9 +56,11 @@ private:
     qsizetype afterLine(qsizetype at) const;
     void insertLine(qsizetype at, const QByteArray& line);
     QByteArray eol() const;
+    QByteArray endOfText() const;
 
     QByteArray bytes_;
     iniescape::Encoding encoding_ = iniescape::Encoding::utf8;
     std::vector<Section> sections_;
     std::vector<Entry> entries_;
+    QByteArray openTail_;  // what closes the last line, left open at the end
 };

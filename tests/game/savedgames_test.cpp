@@ -401,7 +401,11 @@ TEST_F(SavedGames, AnyNameTheFileSystemTakesAndNoControlCharacters)
             continue;
         }
         const QString name = c.typed.endsWith(QStringLiteral(".hvk")) ? c.typed : c.typed + QStringLiteral(".hvk");
-        EXPECT_EQ(message(), QStringLiteral("Can not save the game ") + name);
+        // The panel shortens a long name in its middle.
+        if (name.size() < 40)
+            EXPECT_EQ(message(), QStringLiteral("Can not save the game ") + name);
+        else
+            EXPECT_TRUE(message().startsWith(QStringLiteral("Can not save the game nnn")) && message().endsWith(QStringLiteral("nnn.hvk")));
         EXPECT_EQ(world().phase, phase_notice_game);
         backToGame();
     }

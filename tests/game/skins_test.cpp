@@ -97,19 +97,24 @@ TEST_F(WindowSkins, Timer3MovesThePreviewAndLeftStopsIt)
     EXPECT_EQ(form().anim_step, 0);
 }
 
-TEST_F(WindowSkins, APreviewThatCannotBeLoadedShowsTheLoadersErrorAndMovesOn)
+// In the real window a broken skin's preview opens no box, however often it
+// is stepped over: its failure stands in the preview while the timer ticks.
+TEST_F(WindowSkins, APreviewThatCannotBeLoadedIsSaidInThePreviewWithoutABox)
 {
     ASSERT_TRUE(writeBytesFile(skinFile(QStringLiteral("broken.bmp")), "BM broken"));
     openSkins();
     list()->selectEntry(1);
-    f.key(Qt::Key_Up);     // the list moves to the default entry...
-    f.key(Qt::Key_Down);   // ...and back, which previews broken.bmp
-    QList<QMessageBox*> boxes = form().findChildren<QMessageBox*>();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("broken.bmp")));
-    EXPECT_TRUE(boxes[0]->isVisible());
+    for (int step = 0; step < 3; ++step) {
+        f.key(Qt::Key_Up);     // the list moves to the default entry...
+        f.key(Qt::Key_Down);   // ...and back, which previews broken.bmp
+    }
+    EXPECT_TRUE(form().findChildren<QMessageBox*>().isEmpty());
     EXPECT_TRUE(form().Timer3.isActive());
-    boxes[0]->close();
+    const QImage said = form().menus().skinpreview()->pixmap().toImage();
+    for (int t = 0; t < 12; ++t)
+        form().Timer3Timer();
+    EXPECT_EQ(form().menus().skinpreview()->pixmap().toImage(), said);
+    EXPECT_EQ(said.pixel(1, 1), qRgb(255, 255, 255));
 }
 
 TEST_F(WindowSkins, WithoutSkinFilesAndAfterTheSkinInUseIsRemovedTheDefaultIsApplied)

@@ -86,6 +86,34 @@ TEST(IniText, EditsChangeOnlyTheirOwnLines)
     }
 }
 
+// A last line left open (a quote never closed, a '\\' at the very end)
+// would take in whatever is added after it; it is closed first, in a way
+// that keeps its value.
+TEST(IniText, ALastLineLeftOpenKeepsItsValueAndTakesInNothing)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"open quote", "[a]\nk=\"open [", "[a]\nk=\"open [\"\n\n[b]\nx=1\n"},
+        {"backslash at the end", "[a]\nk=v \\", "[a]\nk=v \\ \n\n[b]\nx=1\n"},
+        {"backslash at the end in quotes", "[a]\nk=\"v\\", "[a]\nk=\"v\\ \"\n\n[b]\nx=1\n"},
+        {"open quote in a section line", "[a]\nk=1\n[\"c", "[a]\nk=1\n[\"c\"\n\n[b]\nx=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsTree before = IniText(c.before, iniescape::Encoding::utf8).tree();
+        IniText text(c.before, iniescape::Encoding::utf8);
+        text.setValue(QStringLiteral("b/x"), QStringLiteral("1"));
+        EXPECT_EQ(text.bytes(), c.after);
+        SettingsTree expected = before;
+        expected.setValue(QStringLiteral("b/x"), QStringLiteral("1"));
+        EXPECT_EQ(IniText(text.bytes(), iniescape::Encoding::utf8).tree().values(), expected.values());
+    }
+}
+
 // The reader takes the lines as QSettings does: what it reads from odd,
 // hand-made lines is what QSettings reads from them.
 TEST(IniText, ReadsAsQSettingsReads)
