@@ -83,6 +83,8 @@ std::string russianReason(const std::string& reason)
         {"too large", "слишком велик"},
         {"not text", "не текст"},
         {"not a regular file", "не обычный файл"},
+        {"a symbolic link to a file that does not exist", "символическая ссылка на несуществующий файл"},
+        {"too many symbolic links", "слишком много символических ссылок"},
     };
     for (const auto& [english, russian] : known)
         if (reason == english)

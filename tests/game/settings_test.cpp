@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
 #include <QLabel>
@@ -499,4 +500,25 @@ TEST(Settings, AHandWrittenLatin1FileActsAndKeepsItsComment)
     StoredKey key(file);
     EXPECT_EQ(key.store.readInteger(QStringLiteral("up")), 0x57);
     EXPECT_EQ(key.store.readInteger(QStringLiteral("exit")), 121);
+}
+
+// The settings file kept behind a link that leads to no file (a dotfiles
+// folder not there yet): nothing is made in its place, and the close says
+// why in the window's language; the link stays as it was.
+TEST(Settings, ALinkToNoFileIsRefusedAndSaidAtTheClose)
+{
+    QTemporaryDir config;
+    const QString file = config.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+    ASSERT_TRUE(QFile::link(config.path() + QStringLiteral("/dotfiles/tarnholt.ini"), file));
+    FormFixture f(1024, 768, file);
+    f.form().setEnglish(0);
+    const std::string errors = exitCapturingErrors(f.form());
+    EXPECT_NE(errors.find("could not be saved"), std::string::npos) << errors;
+    QMessageBox* box = settingsBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Файл настроек ") + file +
+                               QStringLiteral(" не удалось сохранить: символическая ссылка на несуществующий файл"));
+    box->close();
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(config.path() + QStringLiteral("/dotfiles")));
 }
