@@ -1,0 +1,343 @@
+#!/usr/bin/env python3
+"""The browser page in a real headless Chromium, served from this machine:
+
+- every built-in level's tape, watched through a link at 8x, wins with the
+  final state tarnholt-replay prints for it;
+- a link carrying a level file and its tape ends with the tool's state and
+  its outcome line;
+- keys typed into the page win a small level, and the tape the page offers
+  for download wins in the tool;
+- a picture that is not a level, a tape beyond the limits and malformed
+  links are refused with the desktop's texts;
+- the language switch gives the Russian texts.
+
+It prints how long the page takes to a playable field and what a tick
+costs in the page and in the tool. Chromium that cannot start is a failure.
+
+usage: page_test.py PAGE_DIR TARNHOLT_REPLAY LEVEL_SOURCES [--screenshot PNG]
+"""
+
+import base64
+import functools
+import http.server
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, BrowserError  # noqa: E402
+
+failures = []
+
+
+def check(condition, what):
+    if condition:
+        print(f"ok    {what}")
+    else:
+        print(f"FAIL  {what}")
+        failures.append(what)
+
+
+def b64url(data):
+    return base64.urlsafe_b64encode(data).decode().rstrip("=")
+
+
+# ------------------------------------------------------------------ fixtures
+
+COLOURS = {"#": (255, 0, 0), ".": (128, 0, 0), "@": (0, 255, 0), "*": (0, 0, 255), " ": (0, 0, 0)}
+
+
+def level_bmp(rows):
+    """A 60 x 40 level as a 24-bit BMP, from rows of the fixture notation."""
+    width, height = 60, 40
+    grid = [list(r.ljust(width, ".")) for r in rows] + [["."] * width for _ in range(height - len(rows))]
+    for x in range(width):
+        grid[0][x] = grid[height - 1][x] = "#"
+    for y in range(height):
+        grid[y][0] = grid[y][width - 1] = "#"
+    pixels = bytearray()
+    for y in reversed(range(height)):
+        for x in range(width):
+            r, g, b = COLOURS[grid[y][x]]
+            pixels += bytes((b, g, r))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + bytes(pixels)
+
+
+# One step right digs, the next takes the only diamond.
+SMALL_LEVEL = ["", ".@.*"]
+
+
+def replay(tool, args, cwd=None):
+    run = subprocess.run([tool] + args, capture_output=True, text=True, cwd=cwd)
+    return run.returncode, run.stdout, run.stderr.strip()
+
+
+# ------------------------------------------------------------------ the server
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+# ------------------------------------------------------------------ the page
+
+def open_page(browser, url):
+    page = browser.new_page()
+    start = time.monotonic()
+    page.navigate(url)
+    page.wait_for("document.body && document.body.dataset.run === 'running'", what="the page to start level 1")
+    return page, time.monotonic() - start
+
+
+def watch_fast(page, fragment, budget_ms):
+    """Opens a link and lets the page's timers run in virtual time."""
+    page.evaluate(f"location.hash = {fragment!r}; true")
+    page.call("Emulation.setVirtualTimePolicy", {"policy": "advance", "budget": budget_ms})
+    page.browser.wait_event("Emulation.virtualTimeBudgetExpired", timeout=120)
+    return page.evaluate("({run: document.body.dataset.run, dump: document.getElementById('dump').textContent,"
+                         " outcome: document.getElementById('outcome').textContent,"
+                         " refusal: document.getElementById('refusal').textContent})")
+
+
+def refusal_after(page, fragment):
+    page.evaluate("document.getElementById('refusal').textContent = ''; "
+                  f"location.hash = {fragment!r}; true")
+    return page.wait_for("document.getElementById('refusal').textContent", what=f"a refusal of #{fragment}")
+
+
+def check_builtin_tapes(page, tool, sources):
+    for n in range(1, 31):
+        tape_path = os.path.join(sources, f"level{n:02d}.tape")
+        with open(tape_path, "rb") as f:
+            tape = f.read()
+        status, expected, _ = replay(tool, ["--builtin", str(n), tape_path])
+        ticks = int(expected.split("\n", 1)[0].split()[1])
+        # At 8x a tick every 18 ms; the budget holds the whole tape and more.
+        got = watch_fast(page, f"builtin={n}&tape={b64url(tape)}&speed=8", ticks * 19 + 2000)
+        check(status == 0 and got["run"] == "ended" and got["dump"] == expected
+              and got["outcome"] == f"wins in {ticks} ticks",
+              f"built-in level {n}: its tape wins in the page with the tool's final state ({ticks} ticks)")
+
+
+def check_level_link(page, tool, work):
+    # The tape of level 2, on the level file levelconv made of it: the page
+    # plays a level file as test play does (the level after it counted as
+    # there), the tool as its folder says, so the folder holds a next level.
+    folder = os.path.join(work, "link")
+    os.makedirs(folder)
+    level = os.path.join(folder, "level1.bmp")
+    shutil.copy(os.path.join(work, "levels", "level2.bmp"), level)
+    shutil.copy(level, os.path.join(folder, "level2.bmp"))
+    tape = os.path.join(folder, "level1.tape")
+    shutil.copy(os.path.join(work, "sources", "level02.tape"), tape)
+    status, expected, _ = replay(tool, ["level1.bmp", "level1.tape"], cwd=folder)
+    _, table, _ = replay(tool, ["--check", folder])
+    row = next(line for line in table.splitlines() if line.startswith("level1.bmp"))
+    with open(level, "rb") as f:
+        level_bytes = f.read()
+    with open(tape, "rb") as f:
+        tape_bytes = f.read()
+    # Padded and unpadded base64url alike.
+    fragment = f"level={base64.urlsafe_b64encode(level_bytes).decode()}&tape={b64url(tape_bytes)}&speed=8"
+    got = watch_fast(page, fragment, 200 * 19 + 2000)
+    check(status == 0 and got["dump"] == expected, "a link with a level file and its tape ends with the tool's state")
+    check(row.split(None, 1)[1].strip() == got["outcome"],
+          f"the link's outcome is the tool's: \"{got['outcome']}\" / \"{row}\"")
+
+
+def check_keys(page, browser, tool, work):
+    folder = os.path.join(work, "keys")
+    downloads = os.path.join(work, "downloads")
+    os.makedirs(folder)
+    os.makedirs(downloads)
+    level = os.path.join(folder, "level1.bmp")
+    with open(level, "wb") as f:
+        f.write(level_bmp(SMALL_LEVEL))
+    page.set_files("#levelFile", [level])
+    page.wait_for("document.getElementById('now').textContent.includes('level1.bmp')", what="the level file to open")
+    page.evaluate("document.getElementById('screen').focus(); true")
+    for _ in range(2):
+        page.key("ArrowRight", 39)
+        time.sleep(0.4)   # the next tick clears the player's move
+    page.wait_for("document.body.dataset.run === 'ended'", what="the run to end")
+    outcome = page.evaluate("document.getElementById('outcome').textContent")
+    dump = page.evaluate("document.getElementById('dump').textContent")
+    check(outcome.startswith("wins in"), f"keys typed into the page win the small level ({outcome})")
+    browser.call("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    page.evaluate("document.getElementById('download').click(); true")
+    tape = os.path.join(downloads, "level1.tape")
+    deadline = time.monotonic() + 20
+    while not os.path.exists(tape) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    check(os.path.exists(tape), "the page offers the run's tape for download as level1.tape")
+    if not os.path.exists(tape):
+        return
+    shutil.copy(tape, os.path.join(folder, "level1.tape"))
+    shutil.copy(level, os.path.join(folder, "level2.bmp"))
+    status, expected, err = replay(tool, ["level1.bmp", "level1.tape"], cwd=folder)
+    check(status == 0, f"the downloaded tape wins in tarnholt-replay {err}")
+    check(expected == dump, "the tool's final state of the downloaded tape is the page's")
+    with open(tape) as f:
+        first = f.readline()
+    check("# tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape" in first,
+          f"the tape's first line names the command that replays it ({first.strip()})")
+
+
+def check_refusals(page, tool, work):
+    folder = os.path.join(work, "bad")
+    os.makedirs(folder)
+    picture = os.path.join(folder, "notalevel.png")
+    with open(picture, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + bytes(64))
+    _, _, said = replay(tool, [picture])
+    desktop = said.replace("tarnholt-replay: ", "").replace(folder + "/", "")
+    page.evaluate("document.getElementById('refusal').textContent = ''; true")
+    page.set_files("#levelFile", [picture])
+    got = page.wait_for("document.getElementById('refusal').textContent", what="the picture's refusal")
+    check(got == desktop, f"a picture that is not a level is refused with the desktop's words: \"{got}\"")
+
+    # A tape beyond the tick limit, and a malformed line, as the tool says them.
+    for name, text in (("long", "~2000000\n"), ("malformed", "R\nX\n")):
+        path = os.path.join(folder, "link.tape")
+        with open(path, "w") as f:
+            f.write(text)
+        _, _, said = replay(tool, ["--builtin", "1", "link.tape"], cwd=folder)
+        desktop = said.replace("tarnholt-replay: ", "")
+        got = refusal_after(page, f"builtin=1&tape={b64url(text.encode())}")
+        check(got == desktop, f"a {name} tape in a link is refused as the tool refuses it: \"{got}\"")
+
+    good_level = b64url(level_bmp(SMALL_LEVEL))
+    malformed = [
+        ("level=ab$c", "The link's level is not in base64url"),
+        ("level=abcde", "The link's level is not in base64url"),
+        (f"level={good_level}&tape=*", "The link's tape is not in base64url"),
+        (f"level={good_level}&speed=9", "The link's speed \"9\" is not a number from 1 to 8"),
+        (f"level={good_level}&level={good_level}", "The link gives \"level\" twice"),
+        ("tape=Ug", "The link holds no level"),
+        ("builtin=31", "The link's built-in level \"31\" is not a number from 1 to 30"),
+        ("levle=AAAA", "The link's \"levle\" is none of level, builtin, tape, speed"),
+        (f"level={b64url(b'hello')}", "link.bmp: file too short"),
+    ]
+    for fragment, expected in malformed:
+        got = refusal_after(page, fragment)
+        check(got == expected, f"the malformed link #{fragment[:30]} is refused: \"{got}\"")
+
+
+def check_russian(page):
+    page.evaluate("document.getElementById('russian').click(); location.hash = 'builtin=1'; true")
+    got = page.wait_for("document.getElementById('counters').textContent.startsWith('Жизни') &&"
+                        " document.getElementById('now').textContent", what="the Russian texts")
+    check(got == "Игра: Уровень 1", f"the language switch gives the Russian texts ({got})")
+    page.evaluate("document.getElementById('english').click(); true")
+
+
+def tick_figures(page, tool, sources):
+    """What a tick costs: the page's core called in a loop, and the tool."""
+    tape_path = os.path.join(sources, "level29.tape")
+    with open(tape_path, "rb") as f:
+        tape = f.read()
+    page.evaluate(f"location.hash = 'builtin=29&tape={b64url(tape)}'; true")
+    page.wait_for("document.body.dataset.run === 'running'")
+    per_tick_page = page.evaluate("""(() => {
+        api.watch(1);
+        const t0 = performance.now();
+        let ticks = 0;
+        while (!api.ended()) { api.timer_period(); ++ticks; }
+        return (performance.now() - t0) / ticks;
+    })()""")
+    start = time.perf_counter()
+    runs = 20
+    for _ in range(runs):
+        replay(tool, ["--builtin", "29", tape_path])
+    status, dump, _ = replay(tool, ["--builtin", "29", tape_path])
+    ticks = int(dump.split()[1])
+    per_tick_tool = (time.perf_counter() - start) * 1000 / runs / ticks
+    print(f"figure: a tick costs {per_tick_page * 1000:.1f} us in the page and {per_tick_tool * 1000:.1f} us "
+          f"in tarnholt-replay (its whole run, the program's start included, over {ticks} ticks)")
+
+
+def main(argv):
+    screenshot = None
+    if "--screenshot" in argv:
+        i = argv.index("--screenshot")
+        screenshot = argv[i + 1]
+        del argv[i:i + 2]
+    if len(argv) != 3:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    page_dir, tool, sources = (os.path.abspath(a) for a in argv)
+    work = tempfile.mkdtemp(prefix="tarnholt-page-test-")
+    try:
+        os.symlink(sources, os.path.join(work, "sources"))
+        # The level files levelconv makes (the page is built from the same).
+        os.makedirs(os.path.join(work, "levels"))
+        subprocess.run([os.path.join(os.path.dirname(tool), "levelconv"), sources, os.path.join(work, "levels")],
+                       check=True, capture_output=True)
+        size = sum(os.path.getsize(os.path.join(page_dir, f)) for f in os.listdir(page_dir))
+        check(size < 2 * 1024 * 1024, f"the page's files are under 2 MB ({size} bytes)")
+        server, url = serve(page_dir)
+        try:
+            browser = Browser()
+        except BrowserError as e:
+            print(f"FAIL  {e}")
+            return 1
+        try:
+            page, seconds = open_page(browser, url)
+            print(f"figure: from loading the page to a playable field took {seconds * 1000:.0f} ms")
+            check_refusals(page, tool, work)
+            check_russian(page)
+            check_keys(page, browser, tool, work)
+            tick_figures(page, tool, sources)
+            if screenshot:
+                take_screenshot(browser, url, sources, screenshot)
+            # Virtual time last: it stays in force on the page.
+            check_level_link(page, tool, work)
+            check_builtin_tapes(page, tool, sources)
+        finally:
+            browser.close()
+            server.shutdown()
+    except BrowserError as e:
+        print(f"FAIL  {e}")
+        failures.append(str(e))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
+def take_screenshot(browser, url, sources, path):
+    """The page as a player sees it: level 11's tape watched part of the way."""
+    page = browser.new_page()
+    page.call("Emulation.setDeviceMetricsOverride", {"width": 1320, "height": 860, "deviceScaleFactor": 1,
+                                                    "mobile": False})
+    with open(os.path.join(sources, "level11.tape"), "rb") as f:
+        tape = f.read()
+    page.navigate(url + f"#builtin=11&tape={b64url(tape)}&speed=8")
+    page.wait_for("document.body && document.body.dataset.run === 'running'")
+    page.wait_for("api.counter(2) + api.counter(3) <= 10", timeout=60, what="the watch to get going")
+    page.evaluate("document.getElementById('state').open = false; true")
+    page.key("Pause", 19)
+    time.sleep(0.5)
+    shot = page.call("Page.captureScreenshot", {"format": "png"})
+    with open(path, "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    page.close()
+    print(f"screenshot: {path}")
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
