@@ -20,6 +20,7 @@ usage: page_test.py PAGE_DIR TARNHOLT_REPLAY LEVEL_SOURCES [--screenshot PNG]
 import base64
 import functools
 import http.server
+import json
 import os
 import shutil
 import struct
@@ -29,6 +30,7 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True   # nothing left beside the test
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, BrowserError  # noqa: E402
 
@@ -97,10 +99,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 def open_page(browser, url):
     page = browser.new_page()
-    start = time.monotonic()
     page.navigate(url)
     page.wait_for("document.body && document.body.dataset.run === 'running'", what="the page to start level 1")
-    return page, time.monotonic() - start
+    return page, page.evaluate("Number(document.body.dataset.readyMs)")
 
 
 def watch_fast(page, fragment, budget_ms):
@@ -170,10 +171,14 @@ def check_keys(page, browser, tool, work):
     page.set_files("#levelFile", [level])
     page.wait_for("document.getElementById('now').textContent.includes('level1.bmp')", what="the level file to open")
     page.evaluate("document.getElementById('screen').focus(); true")
-    for _ in range(2):
+    # Right until the run ends: a press before the tick that follows a move
+    # is dropped, as in the game, however slow the machine is.
+    deadline = time.monotonic() + 30
+    while not page.evaluate("document.body.dataset.run === 'ended'"):
+        if time.monotonic() > deadline:
+            raise BrowserError("the small level was not won by the keys typed")
         page.key("ArrowRight", 39)
-        time.sleep(0.4)   # the next tick clears the player's move
-    page.wait_for("document.body.dataset.run === 'ended'", what="the run to end")
+        time.sleep(0.2)
     outcome = page.evaluate("document.getElementById('outcome').textContent")
     dump = page.evaluate("document.getElementById('dump').textContent")
     check(outcome.startswith("wins in"), f"keys typed into the page win the small level ({outcome})")
@@ -245,29 +250,55 @@ def check_russian(page):
     page.evaluate("document.getElementById('english').click(); true")
 
 
-def tick_figures(page, tool, sources):
-    """What a tick costs: the page's core called in a loop, and the tool."""
-    tape_path = os.path.join(sources, "level29.tape")
-    with open(tape_path, "rb") as f:
-        tape = f.read()
-    page.evaluate(f"location.hash = 'builtin=29&tape={b64url(tape)}'; true")
-    page.wait_for("document.body.dataset.run === 'running'")
-    per_tick_page = page.evaluate("""(() => {
-        api.watch(1);
-        const t0 = performance.now();
-        let ticks = 0;
-        while (!api.ended()) { api.timer_period(); ++ticks; }
-        return (performance.now() - t0) / ticks;
-    })()""")
-    start = time.perf_counter()
-    runs = 20
-    for _ in range(runs):
-        replay(tool, ["--builtin", "29", tape_path])
-    status, dump, _ = replay(tool, ["--builtin", "29", tape_path])
-    ticks = int(dump.split()[1])
-    per_tick_tool = (time.perf_counter() - start) * 1000 / runs / ticks
+def tick_figures(page, tool, work):
+    """What a tick costs: all thirty tapes played by the page's core in a
+    loop, and by tarnholt-replay --check in one run (less that run without
+    the tapes, which reads and starts the levels only)."""
+    sources = os.path.join(work, "sources")
+    tapes = {n: b64url(open(os.path.join(sources, f"level{n:02d}.tape"), "rb").read()) for n in range(1, 31)}
+    # The best of three passes: the browser compiles hot code better after
+    # the first.
+    per_tick_page = page.evaluate("""((tapes) => {
+      let best = Infinity;
+      for (let pass = 0; pass < 3; ++pass) {
+        let ticks = 0, ms = 0;
+        for (const [n, text] of Object.entries(tapes)) {
+            const bytes = Uint8Array.from(atob(text.replace(/-/g, '+').replace(/_/g, '/')), (c) => c.charCodeAt(0));
+            api.choose_builtin(Number(n));
+            withBytes(bytes, (p, size) => api.choose_tape('t.tape', p, size));
+            api.watch(1);
+            const t0 = performance.now();
+            while (!api.ended()) { api.timer_period(); ++ticks; }
+            ms += performance.now() - t0;
+        }
+        best = Math.min(best, ms / ticks);
+      }
+      return best;
+    })(%s)""" % json.dumps(tapes))
+    with_tapes = os.path.join(work, "check")
+    without = os.path.join(work, "check-no-tapes")
+    os.makedirs(with_tapes)
+    os.makedirs(without)
+    ticks = 0
+    for n in range(1, 31):
+        for folder in (with_tapes, without):
+            shutil.copy(os.path.join(work, "levels", f"level{n}.bmp"), folder)
+        shutil.copy(os.path.join(sources, f"level{n:02d}.tape"), os.path.join(with_tapes, f"level{n}.tape"))
+    _, table, _ = replay(tool, ["--check", with_tapes])
+    ticks = sum(int(line.split("wins in ")[1].split()[0]) for line in table.splitlines() if "wins in" in line)
+
+    def best_of(folder, runs=7):
+        best = None
+        for _ in range(runs):
+            start = time.perf_counter()
+            replay(tool, ["--check", folder])
+            took = time.perf_counter() - start
+            best = took if best is None else min(best, took)
+        return best
+
+    per_tick_tool = max(best_of(with_tapes) - best_of(without), 0) * 1000 / ticks
     print(f"figure: a tick costs {per_tick_page * 1000:.1f} us in the page and {per_tick_tool * 1000:.1f} us "
-          f"in tarnholt-replay (its whole run, the program's start included, over {ticks} ticks)")
+          f"in tarnholt-replay (the thirty built-in tapes, {ticks} ticks)")
 
 
 def main(argv):
@@ -296,12 +327,12 @@ def main(argv):
             print(f"FAIL  {e}")
             return 1
         try:
-            page, seconds = open_page(browser, url)
-            print(f"figure: from loading the page to a playable field took {seconds * 1000:.0f} ms")
+            page, ms = open_page(browser, url)
+            print(f"figure: from loading the page to a playable field took {ms} ms")
             check_refusals(page, tool, work)
             check_russian(page)
             check_keys(page, browser, tool, work)
-            tick_figures(page, tool, sources)
+            tick_figures(page, tool, work)
             if screenshot:
                 take_screenshot(browser, url, sources, screenshot)
             # Virtual time last: it stays in force on the page.

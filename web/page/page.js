@@ -131,8 +131,22 @@ function startedRun() {
 
 // ------------------------------------------------------------------ drawing
 
-function tileAt(col, row, x, y, w = TILE, h = TILE) {
-  ctx.drawImage(skin, col * TILE, row * TILE, TILE, TILE, x, y, w, h);
+// The field picture (1800 x 1200), kept between frames as the game keeps
+// its field: only the cells whose tile changed are drawn again, and the
+// camera shows a part of it.
+const field = document.createElement('canvas');
+field.width = 60 * TILE;
+field.height = 40 * TILE;
+const fieldCtx = field.getContext('2d');
+let fieldTiles = new Uint8Array(4800).fill(254);   // what the field picture shows; 254: not drawn yet
+const bar = document.createElement('canvas');
+bar.width = W;
+bar.height = 30;
+const barCtx = bar.getContext('2d');
+let barShows = '';
+
+function tileAt(g, col, row, x, y, w = TILE, h = TILE) {
+  g.drawImage(skin, col * TILE, row * TILE, TILE, TILE, x, y, w, h);
 }
 
 function colour(k) {
@@ -140,48 +154,55 @@ function colour(k) {
   return `rgb(${c[0]},${c[1]},${c[2]})`;
 }
 
-function drawField() {
-  const left = api.camera_left(), top = api.camera_top();
-  const tiles = core.HEAPU8.subarray(api.tiles(), api.tiles() + 4800);
-  ctx.fillStyle = '#000';
-  ctx.fillRect(0, 0, W, H);
-  const x0 = Math.max(0, Math.floor(-left / TILE)), x1 = Math.min(59, Math.floor((W - left) / TILE));
-  const y0 = Math.max(0, Math.floor((30 - top) / TILE)), y1 = Math.min(39, Math.floor((H - top) / TILE));
-  for (let x = x0; x <= x1; ++x) {
-    for (let y = y0; y <= y1; ++y) {
-      const i = (x * 40 + y) * 2;
-      if (tiles[i] === 255 || tiles[i] > 5 || tiles[i + 1] > 7) continue;   // nothing drawn there
-      tileAt(tiles[i], tiles[i + 1], left + x * TILE, top + y * TILE);
+function updateField() {
+  const p = api.tiles();
+  const tiles = core.HEAPU8.subarray(p, p + 4800);
+  for (let i = 0; i < 4800; i += 2) {
+    if (tiles[i] === fieldTiles[i] && tiles[i + 1] === fieldTiles[i + 1]) continue;
+    const x = Math.floor(i / 80) * TILE, y = ((i / 2) % 40) * TILE;
+    if (tiles[i] > 5 || tiles[i + 1] > 7) {   // nothing drawn there (or no such tile)
+      fieldCtx.fillStyle = '#000';
+      fieldCtx.fillRect(x, y, TILE, TILE);
+    } else {
+      tileAt(fieldCtx, tiles[i], tiles[i + 1], x, y);
     }
   }
+  fieldTiles = tiles.slice();
 }
 
-function label(text, x, y, w, k, size = 11) {
-  ctx.font = `bold ${size}px sans-serif`;
-  ctx.fillStyle = colour(k);
-  ctx.textAlign = 'center';
-  ctx.textBaseline = 'top';
-  ctx.fillText(text, x + w / 2, y);
+function label(g, text, x, y, w, k, size = 11) {
+  g.font = `bold ${size}px sans-serif`;
+  g.fillStyle = colour(k);
+  g.textAlign = 'center';
+  g.textBaseline = 'top';
+  g.fillText(text, x + w / 2, y);
 }
 
 // The status bar: the level's name, lives and bombs at the left, what is
-// left to deal with at the right, each beside its picture.
-function drawStatusBar() {
-  for (let i = 0; i <= W / TILE + 1; ++i) tileAt(5, 3, i * TILE, 0);
-  const icons = [[20 + 1, 0], [20 + 40, 1], [W - 135 + 1, 2], [W - 135 + 40, 3], [W - 135 + 80, 4]];
-  for (const [x, row] of icons) tileAt(0, row, x, 5 + 1, 20, 19);
+// left to deal with at the right, each beside its picture; drawn again only
+// when something on it changes.
+function updateStatusBar() {
   const c = [0, 1, 2, 3, 4].map((k) => api.counter(k));
-  label(String(c[0]), 40, 9, 20, 4);
-  label(String(c[1]), 80, 9, 20, 5);
-  label(api.caption(english ? 1 : 0), 168, 8, W - 326, 6);
-  label(String(c[2]), W - 115, 9, 20, 7);
-  label(String(c[3]), W - 75, 9, 20, 8);
-  label(String(c[4]), W - 35, 9, 20, 9);
-  if (api.mode() === MODE_WATCH) {
-    ctx.font = 'bold 11px sans-serif';
-    ctx.fillStyle = colour(6);
-    ctx.textAlign = 'left';
-    ctx.fillText(t('playback', api.speed()), 108, 9);
+  const caption = api.caption(english ? 1 : 0);
+  const playback = api.mode() === MODE_WATCH ? t('playback', api.speed()) : '';
+  const shows = JSON.stringify([c, caption, playback]);
+  if (shows === barShows) return;
+  barShows = shows;
+  const g = barCtx;
+  for (let i = 0; i <= W / TILE + 1; ++i) tileAt(g, 5, 3, i * TILE, 0);
+  const icons = [[20 + 1, 0], [20 + 40, 1], [W - 135 + 1, 2], [W - 135 + 40, 3], [W - 135 + 80, 4]];
+  for (const [x, row] of icons) tileAt(g, 0, row, x, 5 + 1, 20, 19);
+  label(g, String(c[0]), 40, 9, 20, 4);
+  label(g, String(c[1]), 80, 9, 20, 5);
+  label(g, caption, 168, 8, W - 326, 6);
+  label(g, String(c[2]), W - 115, 9, 20, 7);
+  label(g, String(c[3]), W - 75, 9, 20, 8);
+  label(g, String(c[4]), W - 35, 9, 20, 9);
+  if (playback) {
+    g.font = 'bold 11px sans-serif';
+    g.fillStyle = colour(6);
+    g.textAlign = 'left';
+    g.fillText(playback, 108, 9);
   }
   $('counters').textContent = t('counters', c);
 }
@@ -192,7 +213,7 @@ function drawMessage() {
   ctx.fillStyle = colour(0);
   ctx.fillRect(x, y, 426, 36);
   const frame = (msgframe + 5) % 6;   // the frame drawn last
-  for (let i = 0; i < 14; ++i) tileAt(frame, 7, x + 3 + i * TILE, y + 3);
+  for (let i = 0; i < 14; ++i) tileAt(ctx, frame, 7, x + 3 + i * TILE, y + 3);
   ctx.font = 'bold 16px sans-serif';
   ctx.fillStyle = colour(1);
   ctx.textAlign = 'center';
@@ -200,10 +221,23 @@ function drawMessage() {
   ctx.fillText(shownMessage, x + 3 + 210, y + 3 + 15);
 }
 
+// One frame: whatever the core did since the last one.
+let frameAsked = false;
 function draw() {
-  drawField();
-  drawStatusBar();
+  frameAsked = false;
+  updateField();
+  const left = api.camera_left(), top = api.camera_top();
+  ctx.fillStyle = '#000';
+  ctx.fillRect(0, 30, W, H - 30);
+  ctx.drawImage(field, left, top);
+  ctx.drawImage(bar, 0, 0);
   drawMessage();
+}
+
+function askFrame() {
+  if (frameAsked) return;
+  frameAsked = true;
+  requestAnimationFrame(draw);
 }
 
 // The message panel keeps the text it appeared with, and animates while shown.
@@ -220,7 +254,7 @@ function followMessage() {
   msgframe = 0;
   messageTimer = setInterval(() => {
     msgframe = msgframe + 1 === 6 ? 0 : msgframe + 1;
-    draw();
+    askFrame();
   }, MESSAGE_PERIOD);
 }
 
@@ -245,7 +279,8 @@ function afterCore() {
   }
   timerStarts = starts;
   followMessage();
-  draw();
+  updateStatusBar();
+  askFrame();
   showEnd();
 }
 
@@ -370,7 +405,8 @@ function setLanguage(en) {
   try { localStorage.setItem('tarnholt.language', en ? 'en' : 'ru'); } catch (e) { /* private mode */ }
   if (core) {
     showNow();
-    draw();
+    updateStatusBar();
+    askFrame();
   }
 }
 
@@ -441,6 +477,7 @@ async function start() {
 
   if (!openHash()) playBuiltin(1);
   screen.focus();
+  document.body.dataset.readyMs = String(Math.round(performance.now()));   // since the page began to load
 }
 
 start().catch((e) => showRefusal(String(e)));
