@@ -196,6 +196,12 @@ def check_keys(page, browser, tool, work):
     status, expected, err = replay(tool, ["level1.bmp", "level1.tape"], cwd=folder)
     check(status == 0, f"the downloaded tape wins in tarnholt-replay {err}")
     check(expected == dump, "the tool's final state of the downloaded tape is the page's")
+    # The tape opened on the page is watched on the level to the same end.
+    page.set_files("#tapeFile", [tape])
+    page.wait_for("document.getElementById('now').textContent.startsWith('Watching level1.tape')", what="the watch")
+    page.wait_for("document.body.dataset.run === 'ended'", what="the watch to end")
+    check(page.evaluate("document.getElementById('dump').textContent") == dump,
+          "the tape opened on the page is watched to the same final state")
     with open(tape) as f:
         first = f.readline()
     check("# tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape" in first,
