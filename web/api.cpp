@@ -10,8 +10,10 @@
 #include <string>
 #include <variant>
 
+#include "filelimits.h"
 #include "link.h"
 #include "session.h"
+#include "tapelimits.h"
 
 namespace {
 WebSession& session() {
@@ -59,6 +61,11 @@ std::array<std::uint8_t, fieldCells * 2> tileBytes;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* th_refusal(int english) { return give(refused[english != 0 ? 0 : 1]); }
+
+// The most a level picture and a tape may hold: the page reads a file only
+// up to one byte past its limit, as the desktop's bounded reader does.
+EMSCRIPTEN_KEEPALIVE double th_level_limit() { return double(filelimits::picture); }
+EMSCRIPTEN_KEEPALIVE double th_tape_limit() { return double(tapeByteLimit); }
 
 EMSCRIPTEN_KEEPALIVE int th_choose_builtin(int n) { return answer(session().chooseBuiltin(std::uint32_t(n < 0 ? 0 : n))); }
 

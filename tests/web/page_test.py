@@ -221,6 +221,17 @@ def check_refusals(page, tool, work):
     got = page.wait_for("document.getElementById('refusal').textContent", what="the picture's refusal")
     check(got == desktop, f"a picture that is not a level is refused with the desktop's words: \"{got}\"")
 
+    # A tape file beyond the byte limit, read no further than one byte past it.
+    big = os.path.join(folder, "big.tape")
+    with open(big, "wb") as f:
+        f.truncate(64 * 1024 * 1024)
+    _, _, said = replay(tool, ["--builtin", "1", big])
+    desktop = said.replace("tarnholt-replay: ", "").replace(folder + "/", "")
+    page.evaluate("document.getElementById('refusal').textContent = ''; true")
+    page.set_files("#tapeFile", [big])
+    got = page.wait_for("document.getElementById('refusal').textContent", what="the big tape's refusal")
+    check(got == desktop, f"a tape file over the byte limit is refused with the desktop's words: \"{got}\"")
+
     # A tape beyond the tick limit, and a malformed line, as the tool says them.
     for name, text in (("long", "~2000000\n"), ("malformed", "R\nX\n")):
         path = os.path.join(folder, "link.tape")

@@ -27,6 +27,8 @@ let runEnded = false;
 
 const functions = {
   refusal: ['string', ['number']],
+  level_limit: ['number', []],
+  tape_limit: ['number', []],
   choose_builtin: ['number', ['number']],
   choose_level: ['number', ['string', 'number', 'number']],
   choose_tape: ['number', ['string', 'number', 'number']],
@@ -333,7 +335,10 @@ async function openFiles(files) {
   // The level first, so that a tape dropped with it plays on it.
   const list = Array.from(files).sort((a, b) => isTape(a.name) - isTape(b.name));
   for (const f of list) {
-    const bytes = new Uint8Array(await f.arrayBuffer());
+    // One byte past the limit is enough for the core to refuse a file, so
+    // a huge one never fills the tab's memory.
+    const limit = isTape(f.name) ? api.tape_limit() : api.level_limit();
+    const bytes = new Uint8Array(await f.slice(0, limit + 1).arrayBuffer());
     if (isTape(f.name)) openTape(f.name, bytes);
     else openLevel(f.name, bytes);
   }
