@@ -196,6 +196,17 @@ def check_keys(page, browser, tool, work):
     status, expected, err = replay(tool, ["level1.bmp", "level1.tape"], cwd=folder)
     check(status == 0, f"the downloaded tape wins in tarnholt-replay {err}")
     check(expected == dump, "the tool's final state of the downloaded tape is the page's")
+    # "Copy link" makes a link to the level and the run: opened, it is
+    # watched to the same end.
+    page.evaluate("document.getElementById('copyLink').click(); true")
+    link = page.wait_for("document.getElementById('link').value", what="the copied link")
+    shared = browser.new_page()
+    shared.navigate(link)
+    shared.wait_for("document.body && document.body.dataset.run === 'ended'", what="the shared link's watch to end")
+    check(shared.evaluate("document.getElementById('dump').textContent") == dump and "#level=" in link
+          and "&tape=" in link, "the copied link opens the level and watches the run to the same final state")
+    shared.close()
+
     # The tape opened on the page is watched on the level to the same end.
     page.set_files("#tapeFile", [tape])
     page.wait_for("document.getElementById('now').textContent.startsWith('Watching level1.tape')", what="the watch")
