@@ -2,7 +2,8 @@
 """Checks the layers of the source tree: the programs (game/, editor/,
 uninstall/) and the tools (tools/NAME/) never include each other's files,
 what they share lives in core/ (plain C++, no Qt) or platform/ (the Qt
-stand-ins), and no header name stands twice where one program could see both.
+stand-ins), the browser page's glue (web/) uses only core/ and assets/, and
+no header name stands twice where one program could see both.
 
 Usage: check_layers.py SOURCE_DIR; exit 1 with one line per fault."""
 import os
@@ -19,8 +20,10 @@ BELOW = {
     'game': ['game', 'core', 'platform', 'assets'],
     'editor': ['editor', 'core', 'platform', 'assets'],
     'uninstall': ['uninstall', 'core', 'platform'],
+    # The browser page's glue: the core and the built-in levels, no Qt at all.
+    'web': ['web', 'core', 'assets'],
 }
-CHECKED = ('core', 'platform', 'assets', 'game', 'editor', 'uninstall', 'tools')
+CHECKED = ('core', 'platform', 'assets', 'game', 'editor', 'uninstall', 'tools', 'web')
 
 
 def area_of(path):
