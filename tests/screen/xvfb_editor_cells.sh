@@ -4,7 +4,8 @@
 # on the wall ring, just inside it, in the middle and at the far edge paints
 # exactly the cell that pixel belongs to, and nothing on the ring. Each
 # press is on a row or a column of its own; the cells that changed are read
-# from two screenshots of the level.
+# from two screenshots of the level. F5 then starts the game at the
+# editor's k, without the editor's own scale variables.
 # Usage: xvfb_editor_cells.sh <cavedraft2> <work folder>
 set -euo pipefail
 . "$(dirname "$0")/../xvfb_lib.sh"
@@ -74,6 +75,28 @@ want=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$painted" = "$want" ] ||
   fail "k = $k: painted cells $(echo "$painted" | tr '\n' ' ') instead of $(echo "$want" | tr '\n' ' ')"
 log "k = $k: ${#x_cases[@]} + ${#y_cases[@]} edge pixels, each in its own cell"
+
+# F5 with a player on the level: the game (here a stand-in that notes its
+# arguments and Qt's variables) is started at the editor's k, and inherits
+# none of the scale variables the editor set for itself.
+cat >"$work/Tarnholt7" <<'SH'
+#!/bin/sh
+printf '%s\n' "$@" >"$(dirname "$0")/game-args"
+env | grep '^QT_' >"$(dirname "$0")/game-env"
+SH
+chmod +x "$work/Tarnholt7"
+rm -f "$work/game-args" "$work/game-env"
+xdotool key 1   # the player
+xdotool mousemove "$((px + 30 * c + c / 2))" "$((py + 30 * c + c / 2))" click 1
+sleep 0.3
+xdotool key F5
+for _ in $(seq 1 50); do [ -s "$work/game-args" ] && break; sleep 0.1; done
+[ -s "$work/game-args" ] || fail "k = $k: F5 started no game"
+[ "$(tail -n 2 "$work/game-args" | tr '\n' ' ')" = "--scale $k " ] ||
+  fail "k = $k: the game was started with $(tr '\n' ' ' <"$work/game-args")"
+! grep -q '^QT_SCALE_FACTOR\|^QT_SCREEN_SCALE_FACTORS\|^QT_ENABLE_HIGHDPI_SCALING\|^QT_SCALE_FACTOR_ROUNDING_POLICY' \
+  "$work/game-env" || fail "k = $k: the game inherited $(tr '\n' ' ' <"$work/game-env")"
+log "k = $k: F5 starts the game with --scale $k and none of the editor's scale variables"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
