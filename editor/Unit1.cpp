@@ -17,6 +17,7 @@
 #include "editortexts.h"
 #include "levelinfo.h"
 #include "levelview.h"
+#include "pixelart.h"
 #include "toolkeys.h"
 #include "toolmarker.h"
 #include "proofchecker.h"
@@ -35,16 +36,9 @@ QFont interfaceFont()
     return font;
 }
 
-// The tool pictures are pixel art: on a scaled screen (ratio k) each pixel
-// becomes a k x k block; QIcon would smooth a picture it has to enlarge.
-QIcon toolIcon(std::uint8_t kind, qreal ratio)
-{
-    QPixmap picture(assets::toolPicture(kind));
-    if (ratio == 1) return QIcon(picture);
-    QPixmap enlarged = picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    enlarged.setDevicePixelRatio(ratio);
-    return QIcon(enlarged);
-}
+// The tool pictures are pixel art: QIcon would smooth a picture it has to
+// enlarge.
+QIcon toolIcon(std::uint8_t kind, qreal ratio) { return QIcon(pixelArt(QImage(assets::toolPicture(kind)), ratio)); }
 
 QImage strip()
 {

@@ -9,6 +9,7 @@
 #include "levelfiles.h"
 #include "prooftape.h"
 #include "tapelimits.h"
+#include "wholescale.h"
 
 namespace {
 
@@ -102,8 +103,10 @@ bool TestPlay::start(const Bitmap& level, const QString& fileName, const QString
     process_.reset();
     const QString levelPath = dir_->filePath(fileName);
     if (!levelfiles::save(level, levelPath)) return false;
+    // The game draws at the editor's k, whatever it would choose itself.
     const QStringList arguments =
-        QStringList{recordPath_.isEmpty() ? QStringLiteral("--watch") : QStringLiteral("--play"), levelPath} + options;
+        QStringList{recordPath_.isEmpty() ? QStringLiteral("--watch") : QStringLiteral("--play"), levelPath} + options +
+        QStringList{QStringLiteral("--scale"), QString::number(wholescale::inUse())};
     done_ = std::move(done);
     process_ = std::make_unique<QProcess>();
     process_->setWorkingDirectory(D_);

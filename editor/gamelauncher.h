@@ -15,7 +15,8 @@ class QTemporaryDir;
 
 // Runs the game beside the editor on a copy of the level, without waiting
 // for it: `Tarnholt7 --play LEVEL --record TAPE` and
-// `Tarnholt7 --watch LEVEL TAPE`. The copy and the tapes live in a
+// `Tarnholt7 --watch LEVEL TAPE`, each with `--scale K`, the editor's own
+// scale factor. The copy and the tapes live in a
 // temporary folder that goes away when the game ends, or with the launcher
 // (the editor closed while its game still runs).
 class TestPlay {

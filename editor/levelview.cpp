@@ -2,17 +2,15 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
+
+#include "pointerpixel.h"
 
 namespace {
 
-// The pixel of the picture under the pointer. On a scaled screen positions
-// come as fractions: 471.6 lies on pixel 471, not on 472, so it is cut down,
-// never rounded.
 QPoint pixelUnder(const QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+    const QPointF p = event->position(), inWindow = event->scenePosition();
+    return QPoint(pointerPixel(p.x(), inWindow.x()), pointerPixel(p.y(), inWindow.y()));
 }
 
 }  // namespace

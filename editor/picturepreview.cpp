@@ -10,6 +10,7 @@
 #include "editorfield.h"
 #include "editortexts.h"
 #include "levelfiles.h"
+#include "pixelart.h"
 
 using namespace editorfield;
 
@@ -67,7 +68,7 @@ void PicturePreview::showFile(const QString& path)
         return;
     }
     picture_ = drawnSmall(*level, scale);
-    image_->setPixmap(QPixmap::fromImage(picture_));
+    image_->setPixmap(pixelArt(picture_, image_->devicePixelRatioF()));
     const PixelFormat& format = level->format();
     QString lines = tx::previewSize.pick(english_).arg(level->width()).arg(level->height()) + QLatin1Char('\n') +
                     tx::previewBits.pick(english_).arg(bmp::effectiveDepth(format));

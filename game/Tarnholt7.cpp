@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 #include <iostream>
 #include <optional>
 #include <variant>
@@ -85,11 +84,15 @@ int main(int argc, char** argv)
         return *status;
     Setup& setup = std::get<Setup>(prepared);
 
+    wholescale::NextApplication scale(setup.options.scale);
+    if (!scale.notice().empty())
+        std::cerr << "Tarnholt7: " << scale.notice() << '\n';
     int qtArgc = 1;   // the program's name only: Qt takes no option from the command line
-    QApplication app(qtArgc, argv);
-    wholescale::applyChosen(setup.options.scale);   // from here on the screen is in logical pixels
+    QApplication app(qtArgc, argv);   // from here on the screen is in logical pixels
+    scale.restore();
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Laid out in whole logical pixels, never wider than the screen.
+    const QSize screen = scale.logicalScreen();
     TForm1 form(QCoreApplication::applicationDirPath() + QStringLiteral("/"), screen.width(), screen.height(),
                 SettingsStore::defaultFile());
     // The application title: X11 shows it as the window's icon name. As Qt's

@@ -7,16 +7,10 @@
 
 namespace {
 
-// The whole scale factor k for as long as a game lives (Qt's is process-wide).
-struct WholeScale {
-    explicit WholeScale(int k) { wholescale::apply(k); }
-    ~WholeScale() { wholescale::apply(1); }
-};
-
 // A game of built-in level n on a window of 1920 x 1080 logical pixels, each
 // k x k real ones (k = 2: a 3840 x 2160 screen), shown and painted once.
 struct Game {
-    explicit Game(std::uint32_t level, int k = 1) : scale(k)
+    explicit Game(std::uint32_t level)
     {
         // A later start: the settings key is there, so the title can be skipped.
         const QString settings = dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
@@ -41,17 +35,28 @@ struct Game {
             form->Timer1.stop();
         }
     }
-    WholeScale scale;
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 };
+
+// Qt's scale factor is fixed when the program starts: the cases of another
+// factor are skipped, saying how to run them.
+bool atScale(benchmark::State& state, int k)
+{
+    if (wholescale::inUse() == k)
+        return true;
+    state.SkipWithError(k == 1 ? "runs without QT_SCALE_FACTOR" : "runs with QT_SCALE_FACTOR=2");
+    return false;
+}
 
 // One tick and the repaint of what it changed (the animated bombs and
 // diamonds, falling objects, enemies, smoke).
 void tickAndUpdate(benchmark::State& state, int k)
 {
+    if (!atScale(state, k))
+        return;
     const auto level = std::uint32_t(state.range(0));
-    Game g(level, k);
+    Game g(level);
     if (g.form->world.phase != phase_play) {
         state.SkipWithError("level did not start");
         return;
@@ -67,7 +72,8 @@ void tickAndUpdate(benchmark::State& state, int k)
 }
 void BM_TickAndUpdate(benchmark::State& state) { tickAndUpdate(state, 1); }
 BENCHMARK(BM_TickAndUpdate)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
-// The same on a 3840 x 2160 screen at k = 2.
+// The same on a 3840 x 2160 screen at k = 2:
+//   QT_SCALE_FACTOR=2 game_bench --benchmark_filter=4K
 void BM_TickAndUpdate4K(benchmark::State& state) { tickAndUpdate(state, 2); }
 BENCHMARK(BM_TickAndUpdate4K)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
 
@@ -75,6 +81,8 @@ BENCHMARK(BM_TickAndUpdate4K)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosec
 // move, and its repaint (a camera jump repaints the whole visible field).
 void BM_MoveAndUpdate(benchmark::State& state)
 {
+    if (!atScale(state, 1))
+        return;
     Game g(1);
     int step = 0;
     for (auto _ : state) {
@@ -92,7 +100,9 @@ BENCHMARK(BM_MoveAndUpdate)->Unit(benchmark::kMicrosecond);
 // The whole visible field repainted, as after a camera jump.
 void fullFieldRepaint(benchmark::State& state, int k)
 {
-    Game g(1, k);
+    if (!atScale(state, k))
+        return;
+    Game g(1);
     for (auto _ : state) {
         g.form->gamefield->update();
         QCoreApplication::processEvents();

@@ -17,6 +17,7 @@
 #include "menuhost.h"
 #include "menulabel.h"
 #include "menunav.h"
+#include "pixelart.h"
 
 namespace {
 
@@ -340,8 +341,8 @@ void MenuScreen::rereadSaveList()
 
 void MenuScreen::setFlagPictures(const QPixmap& english, const QPixmap& russian)
 {
-    flagEnglish_->setPixmap(english);
-    flagRussian_->setPixmap(russian);
+    flagEnglish_->setPixmap(pixelArt(english.toImage(), flagEnglish_->devicePixelRatioF()));
+    flagRussian_->setPixmap(pixelArt(russian.toImage(), flagRussian_->devicePixelRatioF()));
 }
 
 QWidget* MenuScreen::panel(MenuPanel p) const

@@ -9,6 +9,7 @@
 #include "language.h"
 #include "menuhost.h"
 #include "menuscreen.h"
+#include "pixelart.h"
 #include "skinchoice.h"
 #include "skinfile.h"
 
@@ -99,7 +100,7 @@ void MenuScreen::skinPreviewStep(int n)
 
 void MenuScreen::showPreview()
 {
-    skinpreview_->setPixmap(QPixmap::fromImage(previewPicture_));
+    skinpreview_->setPixmap(pixelArt(previewPicture_, skinpreview_->devicePixelRatioF()));
 }
 
 // Applies the selected entry (the default entry when none is selected). A

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "replaycommand.h"
-#include "scalechoice.h"
 #include "scaleoption.h"
 
 namespace {
@@ -21,8 +20,6 @@ const OptionRow* rowNamed(const std::string& name) {
 bool given(const std::vector<std::string>& args, std::string_view option) {
     return std::find(args.begin(), args.end(), option) != args.end();
 }
-
-bool parseScale(const std::string& text, int& scale) { return parseScaleFactor(text, scale); }
 
 bool endsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -84,11 +81,9 @@ PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args) {
             o.tape = value;
             break;
         case Id::scale: {
-            int scale = 0;
-            if (!parseScale(value, scale))
-                return fail("--scale " + inQuotes(value) + " is not a number from 1 to " +
-                            std::to_string(screenscale::mostRequest));
-            o.scale = scale;
+            const ScaleValue scale = readScaleValue(value);
+            if (!scale.scale) return fail(scale.error);
+            o.scale = scale.scale;
             break;
         }
         case Id::help:

@@ -214,8 +214,9 @@ TEST_F(EditorTestPlay, PlayKeepsTheWonRunBesideTheSavedLevel)
     gameRecords(winsIn4);
     play();
     const QStringList args = gameArguments();
-    ASSERT_EQ(args.size(), 4) << args.join(' ').toStdString();
+    ASSERT_EQ(args.size(), 6) << args.join(' ').toStdString();
     EXPECT_EQ(args[0], QStringLiteral("--play"));
+    EXPECT_EQ(args.mid(4), (QStringList{"--scale", "1"})) << "the game draws at the editor's k";
     EXPECT_TRUE(args[1].endsWith(QStringLiteral("/level1.bmp"))) << "the game numbers the level from its name";
     EXPECT_NE(args[1], level) << "a temporary copy is played";
     EXPECT_EQ(args[2], QStringLiteral("--record"));
@@ -337,10 +338,10 @@ TEST_F(EditorTestPlay, WatchPlaysTheKeptProofWithItsCounts)
     form->Watchtheproof1->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Watchtheproof1->isEnabled(); }, 5000));
     const QStringList args = gameArguments();
-    ASSERT_EQ(args.size(), 7) << args.join(' ').toStdString();
+    ASSERT_EQ(args.size(), 9) << args.join(' ').toStdString();
     EXPECT_EQ(args[0], QStringLiteral("--watch"));
     EXPECT_TRUE(args[1].endsWith(QStringLiteral("/level1.bmp")));
-    EXPECT_EQ(args.mid(3), (QStringList{"--lives", "1", "--bombs", "0"}));
+    EXPECT_EQ(args.mid(3), (QStringList{"--lives", "1", "--bombs", "0", "--scale", "1"}));
     EXPECT_EQ(content(D + QStringLiteral("watched.tape")), carried);
     EXPECT_TRUE(log.messages.isEmpty());
 }
@@ -567,10 +568,10 @@ TEST_F(EditorTestPlay, PlayWithLivesAndBombsStartsTheGameWithTheCountsAsked)
     form->Playwithlivesandbombs1->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000));
     const QStringList args = gameArguments();
-    ASSERT_EQ(args.size(), 8) << args.join(' ').toStdString();
+    ASSERT_EQ(args.size(), 10) << args.join(' ').toStdString();
     EXPECT_EQ(args[0], QStringLiteral("--play"));
     EXPECT_EQ(args[2], QStringLiteral("--record"));
-    EXPECT_EQ(args.mid(4), (QStringList{"--lives", "1", "--bombs", "0"}));
+    EXPECT_EQ(args.mid(4), (QStringList{"--lives", "1", "--bombs", "0", "--scale", "1"}));
     // The run is kept with its counts, and the next question proposes them.
     EXPECT_TRUE(content(D + QStringLiteral("levels/level1.tape")).starts_with("# tarnholt-replay --lives 1 --bombs 0 "));
     form->Russian1->trigger();

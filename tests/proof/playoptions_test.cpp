@@ -79,8 +79,8 @@ TEST(PlayOptions, BadCommandLinesSayWhyInOneLine) {
         {{"--play", "x.tape"}, "would replace the level itself"},
         {{"--play", "dir/x.tape", "--record", "dir/../dir/x.tape"}, "would replace the level itself"},
         {{"--play", "a.bmp", "--speed", "2"}, "unknown option \"--speed\""},
-        {{"--scale", "0"}, "--scale \"0\" is not a number from 1 to 8"},
-        {{"--scale", "9"}, "--scale \"9\" is not a number from 1 to 8"},
+        {{"--scale", "0"}, "--scale \"0\" is not a whole number from 1 to 8"},
+        {{"--scale", "9"}, "--scale \"9\" is not a whole number from 1 to 8"},
         {{"--scale", "2x"}, "--scale \"2x\""},
         {{"--scale"}, "--scale needs N"},
     };

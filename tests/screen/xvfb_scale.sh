@@ -6,7 +6,12 @@
 # game's animated diamond, and the editor's frames and bevels that Qt's style
 # draws at the real size. On the 4K screen with --scale 1 the game lays itself
 # out for 3840 x 2160; on full HD the desktop's wish of 2 (Xft.dpi: 192) is
-# held to 1, as 960 x 540 would be too small. A wrong --scale ends either
+# held to 1, as 960 x 540 would be too small. On the 4K screen the desktop's
+# wish of 1.25 (Xft.dpi: 120) gives the same k = 2 picture as no wish, and
+# --scale 4 is cut down to 2 with one line saying so; on 5120 x 2880 at
+# --scale 3 the window is no wider than the screen. On an X server that
+# resets when its last client leaves, the game still starts (the screen is
+# read by a throwaway application object first). A wrong --scale ends either
 # program with status 2 and one line.
 # Usage: xvfb_scale.sh <Tarnholt7> <cavedraft2> <levelconv> <work folder>
 set -euo pipefail
@@ -37,6 +42,11 @@ if [ "${1:-}" != --inner ] && [ "${1:-}" != --compare ]; then
   screen_run 3840x2160 shots
   screen_run 3840x2160 scale1
   screen_run 1920x1080 xftdpi
+  screen_run 3840x2160 xft120
+  screen_run 3840x2160 scale4
+  screen_run 5120x2880 scale3
+  # No -noreset: the server resets whenever its last client has gone.
+  timeout -k 5 60 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1920x1080x24" "$0" --inner "$work" resetting 1920x1080
   exec "$0" --compare "$work"
 fi
 
@@ -69,6 +79,35 @@ if [ "$1" = --inner ]; then
     xftdpi)
       xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
       play "game-$size-xftdpi"
+      ;;
+    xft120)
+      xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	120"
+      play "game-$size-xft120"
+      ;;
+    scale4)
+      : >"$work/out.log"
+      play "game-$size-scale4" --scale 4
+      [ "$(grep '^Tarnholt7:' "$work/out.log")" = "Tarnholt7: --scale 4 would leave less than 1024 x 768 of the 3840 x 2160 screen: drawn at 2" ] ||
+        fail "--scale 4 on 4K: standard error was: $(cat "$work/out.log")"
+      ;;
+    scale3)
+      : >"$work/out.log"
+      ./Tarnholt7 --play levels/level1.bmp --scale 3 >>"$work/out.log" 2>&1 &
+      pid=$!
+      wid=$(find_window '^Tarnholt$')
+      [ -n "$wid" ] || fail "no game window appeared ($size --scale 3)"
+      sleep 1
+      eval "$(xdotool getwindowgeometry --shell "$wid")"
+      [ "$((X + WIDTH))" -le 5120 ] && [ "$((Y + HEIGHT))" -le 2880 ] ||
+        fail "--scale 3 on 5120 x 2880: the window is ${WIDTH}x$HEIGHT at $X,$Y"
+      ! grep -q '^Tarnholt7:' "$work/out.log" || fail "--scale 3 on 5120 x 2880 said: $(cat "$work/out.log")"
+      shot "game-$size-scale3"
+      xdotool key Escape
+      wait_status "Esc did not end the game"
+      log "--scale 3 on 5120 x 2880: the window is ${WIDTH}x$HEIGHT"
+      ;;
+    resetting)
+      for _ in 1 2 3; do play "game-$size-resetting"; done
       ;;
   esac
   exit 0
@@ -127,6 +166,24 @@ blackout game-1920x1080.png 1 plain-masked.png "${texts[@]}" "$diamond"
 n=$(differing xft-masked.png plain-masked.png)
 [ "$n" = 0 ] || fail "game with Xft.dpi 192 on full HD is not unscaled ($n pixels differ)"
 log "game with Xft.dpi 192 on full HD: unscaled"
+
+# Xft.dpi 120 on 4K asks for 1.25: no smaller than no wish, the same k = 2
+# picture, texts and all.
+blackout game-3840x2160-xft120.png 2 xft120-masked.png "$diamond"
+blackout game-3840x2160.png 2 plain4k-masked.png "$diamond"
+n=$(differing xft120-masked.png plain4k-masked.png)
+[ "$n" = 0 ] || fail "game with Xft.dpi 120 on 4K is not the k = 2 picture ($n pixels differ)"
+log "game with Xft.dpi 120 on 4K: the k = 2 picture"
+
+# --scale 4 on 4K: cut down to 2, the same picture.
+blackout game-3840x2160-scale4.png 2 scale4-masked.png "$diamond"
+n=$(differing scale4-masked.png plain4k-masked.png)
+[ "$n" = 0 ] || fail "game --scale 4 on 4K is not the k = 2 picture ($n pixels differ)"
+log "game --scale 4 on 4K: cut down to 2, and said so"
+
+# --scale 3 on 5120 x 2880: laid out for 1706 x 960 logical pixels; the
+# field's right and bottom edge stay on the screen.
+[ "$(size_of game-5120x2880-scale3.png)" = 5120x2880 ] || fail "the 5K screenshot is $(size_of game-5120x2880-scale3.png)"
 
 # The editor: the window twice as large; the level picture, the twelve tool
 # pictures and the frame round the selected tool are the full-HD ones
