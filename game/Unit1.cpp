@@ -105,7 +105,7 @@ void TForm1::FormCreate()
     MessagePanel->move((W_ - 426) / 2, (H_ - 36) / 2);
     // 8. Settings: a first start (no settings key yet) plays the whole title.
     registry = std::make_unique<SettingsKey>(settingsLocation_);
-    world.phase = registry->openAtStartup() ? phase_title_first : phase_title;
+    session_.beginTitle(registry->openAtStartup());
     const GameSettings stored = registry->read();
     keybindings = stored.keybindings;
     setEnglish(stored.english);
@@ -346,7 +346,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::Timer3Timer()
 {
-    if (world.phase == phase_title_first || world.phase == phase_title) {
+    if (session_.inTitle()) {
         const int s = anim_step;
         if (s == 10)
             titlepanel->titlename->show();

@@ -78,6 +78,10 @@ public:
     void newGame(bool internalLevels);
     void backToGame();
     void terminateGame() { world_.phase = phase_menu; }
+    // The title at start-up: on a first start it runs to its end, on a later
+    // one any key skips it.
+    void beginTitle(bool firstStart) { world_.phase = firstStart ? phase_title_first : phase_title; }
+    bool inTitle() const { return world_.phase == phase_title_first || world_.phase == phase_title; }
     void endTitle();
 
     // --- Saved games; the window reads and writes the files. ---
