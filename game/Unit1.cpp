@@ -14,26 +14,30 @@
 #include "formpictures.h"
 #include "language.h"
 #include "levelsfolder.h"
+#include "playbacklabel.h"
 #include "skinatlas.h"
 #include "vkeys.h"
 
 #include "builtinlevels.h"
-
-namespace {
-constexpr int vkEnter = 13;
-}  // namespace
+#include "timerperiod.h"
 
 TForm1::TForm1(QString programFolder, int width, int height, QString settingsLocation, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      world(*this, width, height),
+      session_(*this, width, height),
+      world(session_.world()),
       D_(std::move(programFolder)),
       W_(width),
       H_(height),
-      settingsLocation_(std::move(settingsLocation))
+      settingsLocation_(std::move(settingsLocation)),
+      keeper_([this] { QMetaObject::invokeMethod(this, [this] { reportKeepFailures(); }, Qt::QueuedConnection); })
 {
     if (!D_.endsWith(QLatin1Char('/')))
         D_ += QLatin1Char('/');
-    levels_ = std::make_unique<LevelsFolder>(D_);
+    session_.setLevels(std::make_unique<LevelsFolder>(D_));
+    session_.setBuiltinLevels([this](std::uint32_t n) {
+        return builtinLevelSource ? builtinLevelSource(n) : ::builtinLevel(n);
+    });
+    session_.setKeeper(&keeper_);
     setWindowTitle(QStringLiteral("Tarnholt"));
     setWindowIcon(formpictures::windowIcon());
     setAutoFillBackground(true);
@@ -61,7 +65,7 @@ TForm1::TForm1(QString programFolder, int width, int height, QString settingsLoc
     titlepanel->raise();
 
     for (QTimer* t : {&Timer1, &Timer2, &Timer3}) {
-        t->setInterval(150);
+        t->setInterval(timerPeriodMs);
         t->setTimerType(Qt::PreciseTimer);
     }
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -78,6 +82,7 @@ TForm1::TForm1(QString programFolder, int width, int height, QString settingsLoc
 
 TForm1::~TForm1()
 {
+    keeper_.finish();   // a won run's tape is kept before the program ends
     if (QWindow* w = windowHandle())
         w->removeEventFilter(this);
     showPointer();
@@ -100,7 +105,7 @@ void TForm1::FormCreate()
     MessagePanel->move((W_ - 426) / 2, (H_ - 36) / 2);
     // 8. Settings: a first start (no settings key yet) plays the whole title.
     registry = std::make_unique<SettingsKey>(settingsLocation_);
-    world.phase = registry->openAtStartup() ? phase_title_first : phase_title;
+    session_.beginTitle(registry->openAtStartup());
     const GameSettings stored = registry->read();
     keybindings = stored.keybindings;
     setEnglish(stored.english);
@@ -157,155 +162,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormKeyDown(int key, bool shift, bool ctrl, bool alt)
 {
-    if (mode_->keyDown(key))
-        return;
-    Phase& phase = world.phase;
-    if (phase == phase_title_first)
-        return;
-    if (phase == phase_title) {
-        // Any key skips the title; the main menu lies underneath.
-        titlepanel->hide();
-        Timer3.stop();
-        phase = phase_menu;
-        anim_step = 0;
-        showPointer();
-        return;
-    }
-    // A key without a code matches nothing below; in the menu it still ends a
-    // key capture.
-    if (key == 0 && phase != phase_menu && phase != phase_menu_game)
-        return;
-    if (phase == phase_notice_game && key == vkEnter) {
-        hideMessage();
-        phase = phase_menu_game;
-    } else if (phase == phase_notice && key == vkEnter) {
-        hideMessage();
-        phase = phase_menu;
-    } else if (phase == phase_menu || phase == phase_menu_game) {
+    // The mid-end takes every key but the menus' own.
+    if (!session_.keyDown(key, shift, ctrl, alt, keybindings))
         menus_->keyDown(std::uint16_t(key), shift, ctrl, alt);
-    } else if (phase == phase_level_done) {
-        if (key == vkEnter)
-            nextLevel();
-    } else if (phase == phase_pause) {
-        pauseKeys(key);
-    } else if (phase == phase_play) {
-        playKeys(key, shift, ctrl, alt);
-    } else if (phase == phase_life_lost) {
-        if (key == vkEnter)
-            afterDeath();
-    }
-}
-
-void TForm1::playKeys(int key, bool shift, bool ctrl, bool alt)
-{
-    PlayKeyResult r = world.playKey(std::uint16_t(key), shift, ctrl, alt, keybindings);
-    if (r.ignored)
-        return;
-    recording.key(std::uint16_t(key), shift, ctrl, alt, keybindings);
-    afterWorldStep();
-    if (!mode_->menuKeysAct())
-        r.menu = r.load = r.save = false;
-    if (r.menu) {
-        Timer1.stop();
-        suspendSequence();
-    }
-    if (r.load) {
-        Timer1.stop();
-        suspendSequence();
-        menus_->ShowMenu(MenuPanel::loadbevel, true, 20, 1);
-    }
-    if (r.save) {
-        Timer1.stop();
-        suspendSequence();
-        menus_->ShowMenu(MenuPanel::savebevel, true, 30, 1);
-    }
-    if (r.exit)
-        exitProgram();
-    if (r.pause) {
-        world.phase = phase_pause;
-        Timer1.stop();
-        showmessageimage(std::string("P A U S E"), std::string("П А У З А"));
-    }
-}
-
-void TForm1::pauseKeys(int key)
-{
-    // Without the menu keys only the pause and exit keys act in the pause.
-    auto bound = [&](keyslot::Slot s) {
-        return keybindings[std::size_t(s)] == key &&
-               (mode_->menuKeysAct() || s == keyslot::pause || s == keyslot::exit);
-    };
-    if (bound(keyslot::pause)) {
-        hideMessage();
-        world.phase = phase_play;
-        Timer1.start();
-    }
-    if (bound(keyslot::menu)) {
-        hideMessage();
-        suspendSequence();
-    }
-    if (bound(keyslot::exit))
-        exitProgram();
-    if (bound(keyslot::load)) {
-        hideMessage();
-        suspendSequence();
-        menus_->ShowMenu(MenuPanel::loadbevel, true, 20, 1);
-        menus_->rereadLoadList();
-    }
-    if (bound(keyslot::save)) {
-        hideMessage();
-        suspendSequence();
-        menus_->ShowMenu(MenuPanel::savebevel, true, 30, 1);
-        menus_->rereadSaveList();
-    }
-}
-
-void TForm1::nextLevel()
-{
-    hideMessage();
-    const std::uint32_t next = world.levelnumber + 1;
-    const bool more = world.internallevels == 1 ? world.levelnumber != 30 : levelFileExists(next);
-    if (!more) {
-        gameOverSequence();
-        return;
-    }
-    savedgame.clear();
-    beginLevel(next);
-}
-
-void TForm1::afterDeath()
-{
-    Timer1.stop();
-    hideMessage();
-    // While a saved game is set, a death goes back to it, whatever the lives.
-    if (!savedgame.isEmpty())
-        loadsavegame(savedgame, 1);
-    else if (world.lives >= 1)
-        beginLevel(world.levelnumber);
-    else
-        gameOverSequence();
-}
-
-void TForm1::suspendSequence()
-{
-    world.phase = phase_menu_game;
-    TopPanel->hide();
-    gamefield->hide();
-    paper->show();
-    showPointer();
-    menus_->setSuspendedLook();
-    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
-}
-
-void TForm1::gameOverSequence()
-{
-    TopPanel->hide();
-    menus_->setNoGameLook();
-    gamefield->hide();
-    paper->show();
-    showPointer();
-    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
-    world.phase = phase_menu;
 }
 
 // ---------------------------------------------------------------- commands
@@ -318,28 +177,68 @@ void TForm1::showGameScreen()
     gamefield->show();
 }
 
-void TForm1::startNewGame(bool internalLevels)
+void TForm1::showLevelAtOnce()
 {
-    // The menu screen has hidden its panels already.
-    savedgame.clear();
-    world.internallevels = internalLevels ? 1 : 0;
-    world.lives = 3;
-    world.bombs = 5;
-    countersChanged();
+    titlepanel->hide();
+    Timer3.stop();
+    anim_step = 0;
+    menus_->panel(MenuPanel::mainbevel)->hide();
     showGameScreen();
-    beginLevel(1);
 }
 
-void TForm1::backToGame()
+void TForm1::showSuspendedMenu()
 {
-    showGameScreen();
-    world.phase = phase_play;
-    Timer1.start();
+    TopPanel->hide();
+    gamefield->hide();
+    paper->show();
+    showPointer();
+    menus_->setSuspendedLook();
+    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
 }
 
-void TForm1::terminateGame()
+void TForm1::openLoadPanel(bool reread)
 {
-    world.phase = phase_menu;
+    menus_->ShowMenu(MenuPanel::loadbevel, true, 20, 1);
+    if (reread)
+        menus_->rereadLoadList();
+}
+
+void TForm1::openSavePanel(bool reread)
+{
+    menus_->ShowMenu(MenuPanel::savebevel, true, 30, 1);
+    if (reread)
+        menus_->rereadSaveList();
+}
+
+void TForm1::showNoGameMenu()
+{
+    TopPanel->hide();
+    menus_->setNoGameLook();
+    gamefield->hide();
+    paper->show();
+    showPointer();
+    menus_->ShowMenu(MenuPanel::mainbevel, true, 1, 10);
+}
+
+void TForm1::closeTitle()
+{
+    titlepanel->hide();
+    Timer3.stop();
+    anim_step = 0;
+    menus_->panel(MenuPanel::mainbevel)->show();
+    showPointer();
+}
+
+void TForm1::reloadSavedGame(const std::string& path)
+{
+    loadsavegame(QFile::decodeName(path.c_str()), 1);
+}
+
+void TForm1::showPlayback(int speed)
+{
+    if (!playback_)
+        playback_ = new PlaybackLabel(TopPanel, english_ == 1);
+    playback_->setSpeed(speed);
 }
 
 void TForm1::endSkinPreview()
@@ -378,7 +277,7 @@ void TForm1::exitProgram()
     close();
 }
 
-void TForm1::hideMessage()
+void TForm1::hideMessagePanel()
 {
     MessagePanel->hide();
     Timer2.stop();
@@ -436,11 +335,7 @@ void TForm1::hidePointer()
 
 void TForm1::Timer1Timer()
 {
-    if (mode_->simulationPeriod())
-        return;
-    world.tick();
-    recording.tick();
-    afterWorldStep();
+    session_.period();
 }
 
 void TForm1::Timer2Timer()
@@ -451,7 +346,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::Timer3Timer()
 {
-    if (world.phase == phase_title_first || world.phase == phase_title) {
+    if (session_.inTitle()) {
         const int s = anim_step;
         if (s == 10)
             titlepanel->titlename->show();
@@ -465,14 +360,8 @@ void TForm1::Timer3Timer()
             if (presents->height() > 1)
                 presents->resize(presents->width(), presents->height() - 2);
         }
-        if (s == 70) {
-            titlepanel->hide();
-            Timer3.stop();
-            anim_step = 0;
-            menus_->panel(MenuPanel::mainbevel)->show();
-            world.phase = phase_menu;
-            showPointer();
-        }
+        if (s == 70)
+            session_.endTitle();
     } else {
         // Outside the title Timer3 moves the skin preview through its 12 frames.
         if (anim_step >= 12)
@@ -498,44 +387,58 @@ void TForm1::setlanguage(int flag)
 void TForm1::setEnglish(std::uint8_t flag)
 {
     english_ = flag;
+    session_.setEnglish(flag == 1);
     qtTexts_.setLanguage(flag == 1);
 }
 
 void TForm1::setLevelLabelLanguage(std::uint8_t flag)
 {
-    const QString n = QString::number(world.levelnumber);
-    TopPanel->levellabel->setText((flag == 1 ? QStringLiteral("Level ") : QStringLiteral("Уровень ")) + n);
+    TopPanel->levellabel->setText(QString::fromStdString(session_.levelCaption(flag == 1)));
 }
 
-// ---------------------------------------------------------------- engine host
+// ---------------------------------------------------------------- the mid-end's view
 
-void TForm1::drawitem(int col, int row, int x, int y)
+void TForm1::drawCell(int col, int row, int x, int y)
 {
     gamefield->drawitem(skin, col, row, x, y);
 }
 
 void TForm1::showmessageimage(const std::string& en, const std::string& ru)
 {
-    showmessageimage(QString::fromStdString(en), QString::fromStdString(ru));
+    session_.announce({en, ru});
 }
 
 void TForm1::showmessageimage(const QString& en, const QString& ru)
 {
-    if (MessagePanel->isVisible())
-        return;   // the first message stays until the panel is hidden
-    MessagePanel->setMessage(english_ != 0 ? en : ru);
+    session_.announce({en.toStdString(), ru.toStdString()});
+}
+
+void TForm1::hideMessage()
+{
+    session_.hideMessage();
+}
+
+void TForm1::showMessagePanel(const std::string& text)
+{
+    MessagePanel->setMessage(QString::fromStdString(text));
     msgframe = 0;
     Timer2.start();
     MessagePanel->show();
     MessagePanel->raise();
 }
 
-void TForm1::setSimulationTimer(bool enabled)
+void TForm1::runTimer(bool running)
 {
-    if (enabled)
+    if (running)
         Timer1.start();   // (re)starts the full period
     else
         Timer1.stop();
+}
+
+void TForm1::setSimulationTimer(bool enabled)
+{
+    // As the rules engine sets it.
+    static_cast<WorldHost&>(session_).setSimulationTimer(enabled);
 }
 
 void TForm1::placeField(int left, int top)
@@ -543,80 +446,40 @@ void TForm1::placeField(int left, int top)
     gamefield->move(left, top);
 }
 
-void TForm1::setLevelCaption(const std::string& en, const std::string& ru)
+void TForm1::showLevelCaption(const std::string& text)
 {
-    TopPanel->levellabel->setText(QString::fromStdString(english_ == 1 ? en : ru));
+    TopPanel->levellabel->setText(QString::fromStdString(text));
 }
 
-void TForm1::countersChanged()
+void TForm1::showStatus(const StatusValues& v)
 {
-    TopPanel->PlayerLabel->setText(QString::number(world.lives));
-    TopPanel->BombLabel->setText(QString::number(world.bombs));
-    TopPanel->DiamondLabel->setText(QString::number(world.diamonds));
-    TopPanel->YellowLabel->setText(QString::number(world.yellow));
-    TopPanel->OliveLabel->setText(QString::number(world.olive));
+    TopPanel->PlayerLabel->setText(QString::number(v.lives));
+    TopPanel->BombLabel->setText(QString::number(v.bombs));
+    TopPanel->DiamondLabel->setText(QString::number(v.diamonds));
+    TopPanel->YellowLabel->setText(QString::number(v.yellow));
+    TopPanel->OliveLabel->setText(QString::number(v.olive));
 }
 
 bool TForm1::levelFileExists(std::uint32_t n)
 {
-    return levels_->levelFileExists(n);
-}
-
-const Bitmap* TForm1::builtinLevel(std::uint32_t n)
-{
-    if (builtinLevelSource)
-        return builtinLevelSource(n);
-    return ::builtinLevel(n);
+    return static_cast<WorldHost&>(session_).levelFileExists(n);
 }
 
 std::optional<Bitmap> TForm1::loadLevelFile(std::uint32_t n)
 {
-    return levels_->loadLevelFile(n);
+    return static_cast<WorldHost&>(session_).loadLevelFile(n);
 }
 
-// ---------------------------------------------------------------- recording
+// ---------------------------------------------------------------- keeping won runs
 
-void TForm1::beginLevel(std::uint32_t n)
+void TForm1::finishKeeping()
 {
-    recording.begin(world, n, *levels_);
-    world.startlevel(n);
-    if (world.phase != phase_play)
-        recording.drop();   // the level file could not be read
+    keeper_.finish();
+    reportKeepFailures();
 }
 
-void TForm1::afterWorldStep()
+void TForm1::reportKeepFailures()
 {
-    const LevelRecording::Step step = recording.afterStep(world, Timer1.isActive());
-    if (!step.won)
-        return;
-    mode_->runWon();
-    if (step.failure)
-        reportError((*step.failure)[english_ == 1 ? 0 : 1]);
-}
-
-// ---------------------------------------------------------------- play host
-
-void TForm1::driveBy(std::unique_ptr<WindowMode> mode, std::unique_ptr<LevelSource> levels)
-{
-    mode_ = std::move(mode);
-    levels_ = std::move(levels);
-}
-
-void TForm1::showLevelScreen()
-{
-    titlepanel->hide();
-    Timer3.stop();
-    anim_step = 0;
-    menus_->panel(MenuPanel::mainbevel)->hide();
-    savedgame.clear();
-    world.internallevels = 0;
-    showGameScreen();
-}
-
-void TForm1::startLevel(std::uint32_t n, bool recorded)
-{
-    if (recorded)
-        beginLevel(n);
-    else
-        world.startlevel(n);
+    for (const ProofKeeper::Failure& failure : keeper_.takeFailures())
+        reportError(QString::fromStdString(english_ == 1 ? failure.english : failure.russian));
 }

@@ -13,28 +13,28 @@
 #include <string>
 
 #include "fieldview.h"
-#include "levelrecording.h"
-#include "levelsource.h"
+#include "gamesession.h"
+#include "gameview.h"
 #include "menuhost.h"
 #include "menuscreen.h"
 #include "messagepanel.h"
 #include "picturewidget.h"
-#include "playhost.h"
+#include "proofkeeper.h"
 #include "qttexts.h"
 #include "settingskey.h"
 #include "statusbar.h"
 #include "titlepanel.h"
-#include "windowmode.h"
 #include "world.h"
-#include "worldhost.h"
+
+class PlaybackLabel;
 
 // The game window: one borderless window covering the screen, holding every
-// picture, panel and timer of the game. It hosts the rules engine (drawing,
-// messages, the simulation timer, the camera) and owns the menu screen. Its
-// levels come from a level source (the levels folder unless it is given
-// another), and a mode other than the normal game drives it through
-// PlayHost.
-class TForm1 : public QWidget, public WorldHost, public MenuHost, public PlayHost {
+// picture, panel and timer of the game. It is the view of the game's mid-end
+// (GameSession), which decides what a key, a tick and a menu command do; the
+// window draws what it is told, wires its timer and keys to it, owns the
+// menu screen and the title, and keeps the settings. Its levels come from
+// the levels folder unless test play gives the mid-end another source.
+class TForm1 : public QWidget, public GameView, public MenuHost {
 public:
     // D is the program folder with its final '/'; width x height the screen;
     // settingsLocation the settings store's file (SettingsStore::defaultFile()
@@ -54,17 +54,22 @@ public:
     QTimer Timer2;       // message panel animation
     QTimer Timer3;       // title sequence, skin preview
 
-    World world;
-    LevelRecording recording;   // every run of a level, from its start
+private:
+    GameSession session_;   // the game below the window
+
+public:
+    World& world;   // the mid-end's
 
     // --- Fields of the form. ---
     std::array<std::uint8_t, keyslot::count> keybindings = keyslot::defaults;
     std::uint8_t exit_allowed = 0;
     std::uint8_t anim_step = 0;
     std::uint8_t msgframe = 0;
-    QString savedgame;   // the saved game last loaded or saved; empty for none
     QString skinpath = QStringLiteral("<none>");
 
+    GameSession& session() { return session_; }
+    // The saved game last loaded or saved; empty for none.
+    QString savedgame() const { return QFile::decodeName(session_.savedGame().c_str()); }
     int screenWidth() const { return W_; }
     int screenHeight() const { return H_; }
     MenuScreen& menus() { return *menus_; }
@@ -80,7 +85,17 @@ public:
     void showPointer();
     void hidePointer();
 
-    void hideMessage() override;   // hide the message panel and stop its animation
+    // The mid-end's message panel, for the code around it.
+    void showmessageimage(const std::string& english, const std::string& russian);
+    void hideMessage();
+    void setSimulationTimer(bool enabled);
+    bool levelFileExists(std::uint32_t n);
+    std::optional<Bitmap> loadLevelFile(std::uint32_t n);
+    void drawitem(int col, int row, int x, int y) { drawCell(col, row, x, y); }
+
+    // Waits until the tapes of the runs won so far are kept, and says what
+    // could not be kept (the keeping runs on a thread of its own).
+    void finishKeeping();
 
     // --- MenuHost: the menu screen's window side. ---
     Phase phase() const override { return world.phase; }
@@ -89,10 +104,10 @@ public:
     std::uint8_t english() const override { return english_; }
     void setEnglish(std::uint8_t flag) override;
     KeyBindings& bindings() override { return keybindings; }
-    void startNewGame(bool internalLevels) override;
-    void backToGame() override;
-    void terminateGame() override;
-    void exitProgram() override;
+    void startNewGame(bool internalLevels) override { session_.newGame(internalLevels); }
+    void backToGame() override { session_.backToGame(); }
+    void terminateGame() override { session_.terminateGame(); }
+    void exitProgram() override;   // and GameView's
     void setLevelLabelLanguage(std::uint8_t flag) override;
     void endSkinPreview() override;
     void showmessageimage(const QString& english, const QString& russian) override;
@@ -104,35 +119,30 @@ public:
     void setPreviewTimer(bool enabled) override;
     void reportError(const QString& text) override;
 
-    // --- WorldHost. ---
-    void drawitem(int col, int row, int x, int y) override;
-    void showmessageimage(const std::string& english, const std::string& russian) override;
-    void setSimulationTimer(bool enabled) override;
+    // --- GameView: what the mid-end shows. ---
+    void drawCell(int col, int row, int x, int y) override;
     void placeField(int left, int top) override;
-    void setLevelCaption(const std::string& english, const std::string& russian) override;
-    void countersChanged() override;
-    bool levelFileExists(std::uint32_t n) override;
-    const Bitmap* builtinLevel(std::uint32_t n) override;
-    std::optional<Bitmap> loadLevelFile(std::uint32_t n) override;
+    void showStatus(const StatusValues& values) override;
+    void showLevelCaption(const std::string& text) override;
+    void showMessagePanel(const std::string& text) override;
+    void hideMessagePanel() override;
+    void runTimer(bool running) override;
+    void setTimerPeriod(int milliseconds) override { Timer1.setInterval(milliseconds); }
+    void showGameScreen() override;
+    void showLevelAtOnce() override;
+    void showSuspendedMenu() override;
+    void openLoadPanel(bool reread) override;
+    void openSavePanel(bool reread) override;
+    void showNoGameMenu() override;
+    void closeTitle() override;
+    void reloadSavedGame(const std::string& path) override;
+    void showPlayback(int speed) override;
 
     // Tests put their own built-in level pictures here.
     std::function<const Bitmap*(std::uint32_t)> builtinLevelSource;
 
-    // --- PlayHost: the window as another mode than the normal game drives it. ---
-    void driveBy(std::unique_ptr<WindowMode> mode, std::unique_ptr<LevelSource> levels) override;
-    World& playWorld() override { return world; }
-    const std::array<std::uint8_t, keyslot::count>& playerKeys() const override { return keybindings; }
-    void showLevelScreen() override;
-    void startLevel(std::uint32_t n, bool recorded) override;
-    bool simulationRunning() const override { return Timer1.isActive(); }
-    void setSimulationPeriod(int milliseconds) override { Timer1.setInterval(milliseconds); }
-    bool messageShown() const override { return MessagePanel->isVisible(); }
-    StatusBarView* statusArea() override { return TopPanel; }
-    bool englishShown() const override { return english_ == 1; }
-    std::string gameFolder() const override { return QFile::encodeName(D_).toStdString(); }
-
-    // The program's exit status: its mode's outcome (0 for the normal game).
-    int exitStatus() const { return mode_->exitStatus(); }
+    // The program's exit status: the mid-end's (0 for the normal game).
+    int exitStatus() const { return session_.exitStatus(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,17 +151,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void playKeys(int key, bool shift, bool ctrl, bool alt);
-    void pauseKeys(int key);
-    void nextLevel();
-    void afterDeath();
-    void suspendSequence();
-    void gameOverSequence();
-    void showGameScreen();
-    // A level started from its start and recorded, and the look for a won
-    // run after every key press and tick.
-    void beginLevel(std::uint32_t n);
-    void afterWorldStep();
+    void reportKeepFailures();
     // loadsavegame (loadsavegame.cpp)
     void loadGame(const QString& path);
     void saveGame(const QString& path);
@@ -169,6 +169,6 @@ private:
     std::uint8_t english_ = 1;   // 1 English, 0 Russian
     QtTexts qtTexts_;            // Qt's own texts (its message boxes) in that language
     std::unique_ptr<MenuScreen> menus_;
-    std::unique_ptr<LevelSource> levels_;
-    std::unique_ptr<WindowMode> mode_ = std::make_unique<WindowMode>();   // the normal game
+    PlaybackLabel* playback_ = nullptr;   // while a tape is watched; the status bar owns it
+    ProofKeeper keeper_;                  // keeps won runs' tapes off this thread
 };

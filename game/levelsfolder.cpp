@@ -34,7 +34,7 @@ LevelSource::Recording LevelsFolder::recordingOf(std::uint32_t n, CarriedOver co
     Recording recording{ReplayCommand{name + ".bmp", 0, counts, name + ".tape"}, std::nullopt};
     const std::string levelPath = QFile::encodeName(levelFilePath(n)).toStdString();
     if (BmpResult read = readBmpFile(levelPath); read.bitmap)
-        recording.home = RunTaping::Home{QFile::encodeName(D_).toStdString() + name + ".tape", levelPath,
+        recording.home = ProofHome{QFile::encodeName(D_).toStdString() + name + ".tape", levelPath,
                                          std::move(*read.bitmap)};
     return recording;
 }

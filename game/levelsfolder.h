@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "levelsource.h"
+#include "gamelevels.h"
 
 // The game's own levels: D + "levels/level<N>.bmp", each won run's tape kept
 // beside its level as "levels/level<N>.tape".

@@ -42,24 +42,17 @@ void TForm1::loadGame(const QString& path)
                                   std::size_t(bytes->size()));
     if (!decoded.game) {
         const TextPair message = msgCannotLoad(fileNamePart(path).toStdString());
-        if (world.phase == phase_life_lost) {
-            // The game the death would go back to is gone: the game ends,
-            // and the message stands over the menu instead of the field.
-            gameOverSequence();
-        }
-        world.phase = world.phase == phase_menu_game ? phase_notice_game : phase_notice;
-        showmessageimage(message.english, message.russian);
+        session_.savedGameRefused({message.english, message.russian});
         return;
     }
-    savedgame = path;
-    recording.drop();   // the run is interrupted; a saved game's level does not start from its start
+    session_.savedGameLoading(QFile::encodeName(path).toStdString());
     showProgress(text(msgLoading(), english_));
     restoreSavedGame(world, *decoded.game, [this](int v) { setGauge(v); });
     menus_->ShowMenu(MenuPanel::loadbevel, false, 1, 20);
     menus_->panel(MenuPanel::mainbevel)->hide();
     showGameScreen();
     hideProgress();
-    world.startlevel(world.levelnumber);
+    session_.startRestoredLevel();
 }
 
 void TForm1::saveGame(const QString& path)
@@ -72,18 +65,14 @@ void TForm1::saveGame(const QString& path)
     // The file takes the old one's place only once it is whole.
     if (!insideSaveFolder(path) || !files::writeFile(path, content)) {
         const TextPair message = msgCannotSave(fileNamePart(path).toStdString());
-        showmessageimage(message.english, message.russian);
-        world.phase = phase_notice_game;
+        session_.saveRefused({message.english, message.russian});
         return;
     }
-    savedgame = path;
     menus_->rereadSaveList();
     menus_->rereadLoadList();
     menus_->ShowMenu(MenuPanel::savebevel, false, 1, 30);
     menus_->panel(MenuPanel::mainbevel)->hide();
-    showGameScreen();
-    world.phase = phase_play;
-    Timer1.start();
+    session_.gameSaved(QFile::encodeName(path).toStdString());
 }
 
 // A typed name may lead into a subfolder of the save folder but never out of

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cellkind.h"
-#include "runtaping.h"
+#include "runrecording.h"
 #include "world.h"
 #include "worldhost.h"
 
@@ -100,7 +100,7 @@ void tickBusy(benchmark::State& state, const std::string& mix, int blasts, bool 
     NullHost host;
     World w(host, 1024, 768);
     const Snapshot start = busyState(w, host, mix, blasts);
-    RunTaping taping;
+    RunRecording taping;
     taping.start(ReplayCommand{"levels/level1.bmp", 0, {3, 5}, "levels/level1.tape"}, std::nullopt);
     int n = 0;
     for (auto _ : state) {
@@ -132,7 +132,7 @@ BENCHMARK(BM_TickCrowdedRecording)->UseManualTime()->Repetitions(10)->ReportAggr
 void BM_RecordTick(benchmark::State& state) {
     NullHost host;
     World w(host, 1024, 768);
-    RunTaping taping;
+    RunRecording taping;
     int n = 0;
     for (auto _ : state) {
         if (n++ % 10000 == 0)

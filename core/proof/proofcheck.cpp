@@ -5,7 +5,7 @@
 
 #include "bmpcodec.h"
 #include "levelname.h"
-#include "recordinghost.h"
+#include "runner.h"
 #include "replaycommand.h"
 #include "replayscreen.h"
 #include "tapefile.h"
@@ -27,16 +27,15 @@ ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::strin
         return check;
     }
     // Only the win message depends on the levels beside it: none are asked for.
-    RecordingHost host;
-    World world(host, replayScreenWidth, replayScreenHeight);
-    world.internallevels = 0;
-    host.loadFile = [&level, number](std::uint32_t k) -> std::optional<Bitmap> {
+    Replay replay(replayScreenWidth, replayScreenHeight);
+    replay.world.internallevels = 0;
+    replay.host.loadFile = [&level, number](std::uint32_t k) -> std::optional<Bitmap> {
         if (k == number) return level;
         return std::nullopt;
     };
     std::uint64_t asked = 0;
-    const ReplayResult r = runReplay(world, host, number, std::get<Tape>(parsed), false, [](const std::string&) {},
-                                     check.counts, [&] { return ++asked > tickBound || (stop && stop()); });
+    const ReplayResult r = replay.run(number, std::get<Tape>(parsed), false, [](const std::string&) {}, check.counts,
+                                      [&] { return ++asked > tickBound || (stop && stop()); });
     check.ticks = r.ticks;
     if (r.won) check.state = ProofCheck::State::wins;
     else if (r.stopped && asked > tickBound) check.problem = "no win within " + ticksWords(tickBound);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bitmap.h"
-#include "runner.h"
+#include "carriedover.h"
 #include "tapelimits.h"
 
 // What a tape proves about a level.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runner.h"
+#include "carriedover.h"
 
 // The tarnholt-replay command that replays a recorded run; it is written as
 // the comment of a tape's first line, and the counts are read back from it.

@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
         const std::uint64_t half = tape.totalTicks() / 2;
         std::uint64_t ticks = 0;
 
-        RecordingHost host;
-        World world(host, 1024, 768);
+        Replay replay(1024, 768);
+        World& world = replay.world;
         world.internallevels = 1;
-        host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
-        runReplay(world, host, n, tape, false, [](const std::string&) {}, {}, [&] { return ++ticks > half; });
+        replay.host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
+        replay.run(n, tape, false, [](const std::string&) {}, {}, [&] { return ++ticks > half; });
 
         SavedGame game = captureSavedGame(world);
         write(std::string(argv[2]) + "/builtin-level" + number + "-halfway.hvk", game);

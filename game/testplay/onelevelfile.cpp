@@ -28,5 +28,5 @@ std::optional<Bitmap> OneLevelFile::loadLevelFile(std::uint32_t n) const
 
 LevelSource::Recording OneLevelFile::recordingOf(std::uint32_t, CarriedOver counts) const
 {
-    return {proofCommand(path_, proofPath_, counts, gameFolder_), RunTaping::Home{proofPath_, path_, level_}};
+    return {proofCommand(path_, proofPath_, counts, gameFolder_), ProofHome{proofPath_, path_, level_}};
 }

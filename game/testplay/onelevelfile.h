@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "levelsource.h"
+#include "gamelevels.h"
 #include "playoptions.h"
 
 // The one level file of --play and --watch, read before the window opened,

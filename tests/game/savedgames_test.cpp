@@ -159,7 +159,7 @@ TEST_F(SavedGames, ANewGameSavedAtLevelOneBeginsWith11_12_14_16)
     EXPECT_EQ(moving, 9u);   // the diamonds, stones, bombs and enemies of the level
     EXPECT_EQ(bytes.size(), 9604u + moving);
     expectPlaying();
-    EXPECT_EQ(form().savedgame, savePath(QStringLiteral("first.hvk")));
+    EXPECT_EQ(form().savedgame(), savePath(QStringLiteral("first.hvk")));
     EXPECT_EQ(form().menus().loadmenu()->entries(), QStringList{QStringLiteral("first.hvk")});
     EXPECT_EQ(form().menus().menu_item(), 1);
 }
@@ -197,7 +197,7 @@ TEST_F(SavedGames, LoadingGivesBackTheWorldAsItWasSaved)
     expectPlaying();
     EXPECT_EQ(Snapshot(world()), saved);
     EXPECT_EQ(form().TopPanel->BombLabel->text(), QStringLiteral("7"));
-    EXPECT_EQ(form().savedgame, savePath(QStringLiteral("snap.hvk")));
+    EXPECT_EQ(form().savedgame(), savePath(QStringLiteral("snap.hvk")));
     EXPECT_EQ(world().restoring, 0);
 
     // After a restart of the program the same file gives the same world.
@@ -284,7 +284,7 @@ TEST_F(SavedGames, AFileThatCannotBeReadOrEndsEarlyIsReportedAndChangesNothing)
         EXPECT_EQ(message(), QStringLiteral("Can not load the game ") + QString::fromLatin1(c.name));
         EXPECT_EQ(world().phase, before == phase_menu_game ? phase_notice_game : phase_notice);
         EXPECT_EQ(Snapshot(world()), state);
-        EXPECT_EQ(form().savedgame, savePath(QStringLiteral("whole.hvk")));
+        EXPECT_EQ(form().savedgame(), savePath(QStringLiteral("whole.hvk")));
         EXPECT_FALSE(form().MessagePanel->gauge->isVisible());
         f.key(Qt::Key_Return);
         EXPECT_EQ(world().phase, before);
@@ -361,7 +361,7 @@ TEST_F(SavedGames, TypedNamesStayInsideTheSaveFolder)
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("save/sub/y.hvk")));
     EXPECT_EQ(QDir(f.folder() + QStringLiteral("elsewhere")).entryList(QDir::Files), QStringList());
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("y.hvk")));
-    EXPECT_EQ(form().savedgame, f.folder() + QStringLiteral("save/in/z.hvk"));
+    EXPECT_EQ(form().savedgame(), f.folder() + QStringLiteral("save/in/z.hvk"));
 }
 
 // Every name the file system takes is saved, also one of 250 characters and
@@ -466,7 +466,7 @@ TEST_F(SavedGames, ALostLifeGoesBackToTheSavedGameEvenWithoutLivesLeft)
     EXPECT_EQ(world().lives, 3);
 
     // A passed level forgets the saved game: the next death restarts the level.
-    form().savedgame.clear();
+    form().session().forgetSavedGame();
     die(*this, f, form());
     f.key(Qt::Key_Return);
     EXPECT_EQ(world().phase, phase_play);

@@ -121,12 +121,13 @@ void expectProofReplays(FormFixture& fixture, const QString& tapePath, const std
 {
     TForm1& form = fixture.form();
     ASSERT_EQ(form.world.phase, phase_level_done);
+    form.finishKeeping();
     const std::string tape = readText(tapePath);
     ASSERT_NE(tape, "") << tapePath.toStdString();
     EXPECT_NE(tape.find("# tarnholt-replay " + counts + " "), std::string::npos) << tape;
     const ToolRun run = replayByItsCommand(tape, fixture.folder());
     EXPECT_EQ(run.status, 0) << tape;
-    const std::string window = windowDump(form, form.recording.recorder().ticks());
+    const std::string window = windowDump(form, form.session().recorder().ticks());
     if (start == Start::fresh)
         EXPECT_EQ(run.dump, window) << tape;
     else if (start == Start::afterALevel)
@@ -210,6 +211,7 @@ TEST(RecordedRuns, ARunInterruptedByALoadKeepsNoTape)
     ASSERT_EQ(form.world.phase, phase_play);
     play(fixture, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
     ASSERT_EQ(form.world.phase, phase_level_done);
+    form.finishKeeping();
     EXPECT_FALSE(QFile::exists(levels + QStringLiteral("level1.tape")));
 
     // The next level is recorded from its start again. Its first press waits
@@ -226,6 +228,7 @@ TEST(RecordedRuns, BuiltInLevelsKeepNoTape)
     fixture.startInternalGame();
     play(fixture, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
     ASSERT_EQ(fixture.form().world.phase, phase_level_done);
+    fixture.form().finishKeeping();
     EXPECT_TRUE(QDir(fixture.folder() + QStringLiteral("levels")).entryList(QDir::Files).isEmpty());
 }
 
@@ -238,6 +241,7 @@ TEST(RecordedRuns, AProofThatCannotBeWrittenIsReported)
     startExternalGame(fixture);
     play(fixture, {{Qt::Key_Right, {}, 1}, {Qt::Key_Right, {}, 0}});
     ASSERT_EQ(form.world.phase, phase_level_done);
+    form.finishKeeping();   // the keeping runs on a thread of its own; the win did not wait for it
     const auto boxes = form.findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0]->text().startsWith(QStringLiteral("The tape of this win could not be written to ")))
@@ -324,6 +328,7 @@ TEST_F(TestPlayMode, EscEndsWithoutAWinAndKeepsNoTape)
     fixture_.key(Qt::Key_Escape);
     EXPECT_TRUE(ended());
     EXPECT_EQ(form().exitStatus(), 1);
+    form().finishKeeping();
     EXPECT_FALSE(QFile::exists(record));
 }
 

@@ -19,13 +19,13 @@ class QuietStart : public ::testing::TestWithParam<std::uint32_t> {};
 TEST_P(QuietStart, NothingHappensWhileThePlayerWaits) {
     const std::uint32_t n = GetParam();
     ASSERT_NE(builtinLevel(n), nullptr);
-    RecordingHost host;
-    host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
-    World world(host, 1024, 768);
+    Replay replay(1024, 768);
+    replay.host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
+    World& world = replay.world;
     world.internallevels = 1;
 
     const Tape none;
-    runReplay(world, host, n, none, false, [](const std::string&) {});
+    replay.run(n, none, false, [](const std::string&) {});
     const std::int32_t diamonds = world.diamonds, yellow = world.yellow, olive = world.olive;
 
     const auto clear = [](const Layer& l) { return std::all_of(l.begin(), l.end(), [](std::uint8_t v) { return v == 0; }); };

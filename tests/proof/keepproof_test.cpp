@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "bmpcodec.h"
 #include "fixture.h"
 #include "keepproof.h"
+#include "proofkeeper.h"
 
 namespace fs = std::filesystem;
 
@@ -110,6 +112,35 @@ TEST_F(KeepProof, CheckingFilesTellsTheThreeProofs) {
     std::ofstream(dir_ / "level1.tape") << "~0\n";
     EXPECT_EQ(describeProof(checkProof(levelPath_, (dir_ / "level1.tape").string())),
               "does not win (line 1: \"~N\" must stand alone with N from 1 to 1000000000)");
+}
+
+}  // namespace
+
+namespace {
+
+// The game's keeper: the runs handed on are kept on its own thread, in the
+// order they came, and finish() waits for them; a tape that cannot be
+// written comes back as a failure, once.
+TEST_F(KeepProof, TheKeeperKeepsRunsOffTheCallersThread) {
+    std::thread::id keptOn;
+    ProofKeeper keeper([&] { keptOn = std::this_thread::get_id(); });
+    const std::string tapePath = (dir_ / "level1.tape").string();
+    const std::string folderPath = (dir_ / "folder.tape").string();
+    fs::create_directories(folderPath);
+    keeper.keep(WonRun{"~9\nR\nR\n", ProofHome{tapePath, levelPath_, level_}, true});
+    keeper.keep(WonRun{"R\nR\n", ProofHome{tapePath, levelPath_, level_}, true});   // sooner: replaces it
+    keeper.keep(WonRun{"R\nR\n", ProofHome{folderPath, levelPath_, level_}, true});
+    keeper.keep(WonRun{"R\nR\n", std::nullopt, true});   // a built-in level's: nowhere to keep it
+    keeper.finish();
+    EXPECT_EQ(read(tapePath), "R\nR\n");
+    const std::vector<ProofKeeper::Failure> failures = keeper.takeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].english.rfind("The tape of this win could not be written to " + folderPath + ": ", 0), 0u)
+        << failures[0].english;
+    EXPECT_EQ(failures[0].russian.rfind("Запись этой победы не удалось сохранить в " + folderPath, 0), 0u);
+    EXPECT_NE(keptOn, std::this_thread::get_id());
+    EXPECT_TRUE(keeper.takeFailures().empty());
+    EXPECT_TRUE(fs::is_directory(folderPath));
 }
 
 }  // namespace

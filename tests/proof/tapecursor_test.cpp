@@ -7,10 +7,26 @@
 
 #include "dump.h"
 #include "fixture.h"
+#include "gamesession.h"
+#include "recordingview.h"
 #include "runner.h"
 #include "tapecursor.h"
 
 namespace {
+
+// One level file, as the game's levels folder would hold it.
+class OneLevel : public LevelSource {
+public:
+    explicit OneLevel(Bitmap level) : level_(std::move(level)) {}
+    bool levelFileExists(std::uint32_t n) const override { return n == 1; }
+    std::optional<Bitmap> loadLevelFile(std::uint32_t n) const override {
+        return n == 1 ? std::optional<Bitmap>(level_) : std::nullopt;
+    }
+    Recording recordingOf(std::uint32_t n, CarriedOver counts) const override { return {{{}, n, counts, {}}, {}}; }
+
+private:
+    Bitmap level_;
+};
 
 Tape tapeOf(const std::string& text) { return std::get<Tape>(parseTape(text)); }
 
@@ -37,20 +53,25 @@ TEST(TapeCursor, StepsToTheReplayToolsEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture tool(rows);
+        Replay tool(1024, 768);
+        const Bitmap level = levelPicture(rows);
+        tool.host.loadFile = [&](std::uint32_t) { return std::optional<Bitmap>(level); };
         std::string toolDump;
-        const ReplayResult expected = runReplay(tool.world, tool.host, 1, tapeOf(c.tape), false,
-                                                [&](const std::string& d) { toolDump = d; });
+        const ReplayResult expected =
+            tool.run(1, tapeOf(c.tape), false, [&](const std::string& d) { toolDump = d; });
 
-        Fixture window(rows);
-        window.host.hideMessage();
-        window.world.startlevel(1);
+        // The window's timer periods, one at a time.
+        RecordingHost host;
+        RecordingView view(host);
+        GameSession window(view, 1024, 768);
+        window.setLevels(std::make_unique<OneLevel>(level));
+        window.startRun(1, {});
         TapeCursor cursor(tapeOf(c.tape));
         int periods = 0;
-        while (!cursor.step(window.world, [&] { return window.host.timerOn; })) ASSERT_LT(++periods, 1000);
+        while (!cursor.step(window).over) ASSERT_LT(++periods, 1000);
         EXPECT_EQ(expected.won, c.won);
         EXPECT_EQ(cursor.ticks(), expected.ticks);
-        EXPECT_EQ(formatDump(window.world, window.host, cursor.ticks()), toolDump);
+        EXPECT_EQ(formatDump(window.world(), host, cursor.ticks()), toolDump);
     }
 }
 

@@ -114,8 +114,10 @@ int main(int argc, char** argv) {
     level = args[0];
     const std::string tapePath = args.size() == 2 ? args[1] : std::string();
 
-    RecordingHost host;
-    World world(host, replayScreenWidth, replayScreenHeight);
+    // The game's mid-end without a window.
+    Replay replay(replayScreenWidth, replayScreenHeight);
+    RecordingHost& host = replay.host;
+    World& world = replay.world;
     std::uint32_t n = 1;
     std::optional<Bitmap> picture;
 
@@ -181,7 +183,7 @@ int main(int argc, char** argv) {
 
     const auto print = [](const std::string& dump) { std::fwrite(dump.data(), 1, dump.size(), stdout); };
     const ReplayResult r =
-        saved ? runPrepared(world, host, n, tape, trace, print) : runReplay(world, host, n, tape, trace, print, carried);
+        saved ? replay.runPrepared(n, tape, trace, print) : replay.run(n, tape, trace, print, carried);
     std::fflush(stdout);
     return r.won ? 0 : 1;
 }

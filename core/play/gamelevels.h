@@ -2,14 +2,23 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "bitmap.h"
 #include "replaycommand.h"
-#include "runtaping.h"
+
+// Where a won run's tape is kept, and the level it proves (the old tape
+// there is played on it to see whether it still wins).
+struct ProofHome {
+    std::string tapePath;
+    std::string levelPath;
+    Bitmap level;
+};
 
 // Where the external levels come from: the levels folder next to the program,
-// or one level file given on the command line. The window reads its levels
-// and records their runs through this and knows nothing else of the source.
+// one level file given on the command line, or the files beside a replayed
+// level. The mid-end reads its levels and records their runs through this and
+// knows nothing else of the source.
 class LevelSource {
 public:
     virtual ~LevelSource() = default;
@@ -24,7 +33,7 @@ public:
     // winning tape is kept (nowhere when the level cannot be read).
     struct Recording {
         ReplayCommand command;
-        std::optional<RunTaping::Home> home;
+        std::optional<ProofHome> home;
     };
     virtual Recording recordingOf(std::uint32_t n, CarriedOver counts) const = 0;
 };
