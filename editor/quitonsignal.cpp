@@ -35,7 +35,9 @@ void quitOnSignals()
         char byte;
         while (::read(wakePipe[0], &byte, 1) > 0) {
         }
-        QCoreApplication::quit();
+        // exit, not quit: quit would first ask the window to close, and its
+        // "Save changes?" would wait for an answer no one is there to give.
+        QCoreApplication::exit(128 + received);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
