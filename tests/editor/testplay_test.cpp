@@ -419,6 +419,39 @@ TEST_F(EditorTestPlay, TheLineWatchAndSaveAgreeOnTheKeepRule)
     }
 }
 
+// Save as under a new name takes the proof along while it still wins the
+// level as saved, its first line naming the new files.
+TEST_F(EditorTestPlay, SaveAsCarriesAProofThatStillWins)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool carried;
+    };
+    const Case cases[] = {
+        {"unchanged", [] {}, true},
+        {"a stone out of the way", [&] { paint(cell::stone, 30, 30); }, true},
+        {"a wall across the path", [&] { paint(cell::rwall, 11, 10); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(D + QStringLiteral("levels/level2.bmp"));
+        QFile::remove(D + QStringLiteral("levels/level2.tape"));
+        loadCorridor(winsIn4);
+        c.change();
+        log.saveAnswer = D + QStringLiteral("levels/level2.bmp");
+        form->Savelevelas1Click();
+        EXPECT_FALSE(pending());
+        const QString moved = D + QStringLiteral("levels/level2.tape");
+        EXPECT_EQ(QFile::exists(moved), c.carried);
+        if (c.carried) {
+            EXPECT_EQ(content(moved), "# tarnholt-replay --lives 3 --bombs 5 levels/level2.bmp levels/level2.tape\n~2\nR\nR\n");
+        }
+        EXPECT_EQ(content(D + QStringLiteral("levels/level1.tape")), winsIn4) << "the old proof stays where it was";
+        EXPECT_TRUE(log.messages.isEmpty()) << log.messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(EditorTestPlay, WatchPlaysTheKeptProofWithItsCounts)
 {
     const std::string carried = "# tarnholt-replay --lives 1 --bombs 0 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n";
