@@ -20,7 +20,7 @@
 #include "pixelart.h"
 #include "toolkeys.h"
 #include "toolmarker.h"
-#include "proofchecker.h"
+#include "proofkeeper.h"
 #include "gamelauncher.h"
 #include "tapewatch.h"
 
@@ -103,7 +103,12 @@ TForm1::TForm1(QString programFolder, std::unique_ptr<EditorDialogs> dialogs, QW
     process->raise();
 
     testPlay_ = std::make_unique<TestPlay>(D_);
-    proofChecker_ = std::make_unique<ProofChecker>(this, [this](const ProofVerdict& verdict) { showProof(verdict); });
+    proofKeeper_ = std::make_unique<ProofKeeper>(
+        this, [this](const ProofVerdict& verdict) { showProof(verdict); },
+        [this](const std::string& tapeName, const std::string& why) {
+            dialogs_->message(this, editortext::cannotKeepProof.pick(english) + QString::fromStdString(tapeName) +
+                                        QStringLiteral("': ") + QString::fromStdString(why));
+        });
     buildProofLine(client);
 
     buildMenus();

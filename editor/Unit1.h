@@ -17,7 +17,6 @@
 #include "leveldocument.h"
 #include "levelcounts.h"
 #include "proofline.h"
-#include "proofverdict.h"
 #include "qttexts.h"
 #include "rgb.h"
 #include "shapecells.h"
@@ -37,7 +36,9 @@ class LevelView;
 class Tform2;
 class ToolMarker;
 class TestPlay;
-class ProofChecker;
+class ProofKeeper;
+struct ProofVerdict;
+struct ProofPlace;
 class TapeWatch;
 
 // A file dialog's language-dependent settings.
@@ -119,10 +120,6 @@ public:
     QString current_level;
     std::uint8_t english = 1;
     Shape shape = Shape::freehand;
-    // A run won in the game that is not yet kept beside the level file: it
-    // is kept at the next save.
-    std::optional<std::string> pendingproof;
-    ProofVerdict proof;   // what the proof line shows
 
     // --- Methods and handlers. ---
     // Copies tile (col, row) of Image1 onto cell (x, y) of the level picture.
@@ -164,6 +161,9 @@ public:
     // Judges the kept and the pending proof on the level as it stands, off
     // this thread; the proof line follows when the verdict is in.
     void checkProof();
+    // A run won in the game that is not yet kept beside the level file: it
+    // is kept at the next save when the keep rule prefers it.
+    std::optional<std::string> pendingProof() const;
 
     QString programFolder() const { return D_; }
 
@@ -203,10 +203,11 @@ private:
     void playLevel(const std::optional<StartCounts>& counts);
     void updateTestItems();
     void gameEnded(const std::string& wonTape, const QString& error, const Bitmap& played);
-    void levelSaved();
-    bool keepProof(const std::string& tape);
-    bool outdoes(const std::optional<std::string>& kept, const std::string& fresh) const;
-    std::optional<std::string> keptProof() const;
+    void levelSaved(const QString& formerLevel);
+    void watchProof();
+    // Says why a Test item cannot run now; false when it can.
+    bool testRefused(bool watching);
+    ProofPlace proofPlace() const;
     std::uint32_t levelNumber() const;
     QString playedFileName() const;
 
@@ -222,7 +223,8 @@ private:
     std::optional<CellPos> pointer_;      // the field's cell under the pointer
     bool pickArmed_ = false;              // the next press picks a kind
     std::unique_ptr<TestPlay> testPlay_;
-    std::unique_ptr<ProofChecker> proofChecker_;
+    std::unique_ptr<ProofKeeper> proofKeeper_;
+    bool watchWanted_ = false;   // F6 waits for the verdict under way
     std::unique_ptr<TapeWatch> tapeWatch_;
     StartCounts startCounts_ = StartCounts::newGame();   // last asked by "Play with lives and bombs"
     bool noRoomNoticePending_ = false;

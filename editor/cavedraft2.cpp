@@ -7,6 +7,7 @@
 #include "assets.h"
 #include "editoroptions.h"
 #include "programfolder.h"
+#include "quitonsignal.h"
 #include "wholescale.h"
 
 int main(int argc, char** argv)
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;   // the program's name only: Qt takes no option from the command line
     QApplication app(qtArgc, argv);   // from here on the screen is in logical pixels
     scale.restore();
+    quitOnSignals();
     QIcon icon;   // the pictures the desktop entry installs
     for (const QString& picture : assets::iconPictures(QStringLiteral("cavedraft2")))
         icon.addFile(picture);

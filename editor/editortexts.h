@@ -124,15 +124,39 @@ inline constexpr Pair cannotKeepProof{"Can not save the proof to '", "Не уд�
 
 // The proof line under the tools.
 inline constexpr Pair proofNone{"Proof: none", "Решение: нет"};
-inline constexpr Pair proofLost{"Proof: no longer wins", "Решение: больше не проходит"};
+inline constexpr Pair proofFails{"Proof: does not win: ", "Решение: не проходит: "};
 inline constexpr Pair proofWins{"Proof: wins in ", "Решение: проходит за "};
 inline constexpr Pair proofChecking{"Proof: checking…", "Решение: проверка…"};
 // The shorter wordings the narrow line falls back on; the full text is its tooltip.
 inline constexpr Pair proofSubject{"Proof: ", "Решение: "};
 inline constexpr Pair checkingShort{"checking…", "проверка…"};
-inline constexpr Pair lostShort{"fails ✗", "не проходит ✗"};
-// "N ticks" with the plural the number takes.
+inline constexpr Pair failsShort{"fails ✗", "не проходит ✗"};
+// The start a proof was won from: ", start: 3 lives, 0 bombs".
+inline constexpr Pair startFrom{", start: ", ", начало: "};
+// Why a proof does not win, in a few words.
+inline constexpr Pair badLine{"bad line ", "ошибка в строке "};
+inline constexpr Pair tooLong{"too long", "сверхдлинное"};
+inline constexpr Pair tooLarge{"too large", "сверхбольшое"};
+inline constexpr Pair notAFile{"not a file", "не файл"};
+inline constexpr Pair unreadable{"unreadable", "не читается"};
+inline constexpr Pair diesAt{"dies at tick ", "гибель на такте "};
+inline constexpr Pair endsAt{"ends at tick ", "кончается на такте "};
+inline constexpr Pair noWin{"no win", "нет победы"};
+// The tooltip's further lines.
+inline constexpr Pair pendingNote{"The run won since the last save: kept beside the level at the next save",
+                                  "Игра, выигранная после сохранения: запишется рядом с уровнем при следующем сохранении"};
+// "A run won in N ticks (start: ...) is not kept: " and the reason.
+inline constexpr Pair unkeptRun{"A run won in ", "Игра, выигранная за "};
+inline constexpr Pair unkeptIsNot{" is not kept: ", " не сохраняется: "};
+inline constexpr Pair unkeptMoreLives{"it started with more lives", "в ней было больше жизней в начале"};
+inline constexpr Pair unkeptMoreBombs{"it started with more bombs", "в ней было больше бомб в начале"};
+inline constexpr Pair unkeptNotSooner{"it is no faster", "она не быстрее"};
+// F6 on a proof the game cannot play; followed by the reason.
+inline constexpr Pair cannotWatch{"Can not watch the proof: ", "Не удается показать решение: "};
+// "N ticks", "N lives", "N bombs" with the plural the number takes.
 QString ticks(unsigned long long n, bool inEnglish);
+QString lives(long long n, bool inEnglish);
+QString bombs(long long n, bool inEnglish);
 
 // The About box.
 inline constexpr const char* aboutTitleLine = "Level Editor 2.0";

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <utility>
+
+#include "proofkeeper.h"
 
 #include "editortexts.h"
 #include "files.h"
@@ -22,7 +25,7 @@ void TForm1::Newlevel1Click()
     setCaption();
     document.newLevel();
     showFreshLevel();
-    pendingproof.reset();
+    proofKeeper_->drop();
     checkProof();
 }
 
@@ -42,7 +45,7 @@ void TForm1::Loadlevel1Click()
     showFreshLevel();
     current_level = path;
     setCaption();
-    pendingproof.reset();
+    proofKeeper_->drop();
     checkProof();
 }
 
@@ -65,7 +68,7 @@ bool TForm1::saveLevel()
     if (!levelPasses() || !writeLevel(current_level)) return false;
     document.markSaved();
     landChanges();
-    levelSaved();
+    levelSaved(current_level);
     return true;
 }
 
@@ -81,11 +84,11 @@ bool TForm1::saveLevelAs()
     if (path.isEmpty()) return false;
     path = levelfiles::withDefaultExtension(path);
     if (!writeLevel(path)) return false;
-    current_level = path;
+    const QString former = std::exchange(current_level, path);
     setCaption();
     document.markSaved();
     landChanges();
-    levelSaved();
+    levelSaved(former);
     return true;
 }
 

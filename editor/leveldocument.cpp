@@ -88,8 +88,10 @@ std::optional<cell::Kind> LevelDocument::strokeTo(Rgb colour, CellPos at)
         // The line's first cell is the last one of the previous segment.
         if (!cells.empty() && cells.front() == *lastCell_) cells.erase(cells.begin());
         lastCell_ = at;
-    } else if (reach.contains(at)) {
-        cells = {at};
+    } else {
+        // A press on the ring paints nothing, but the stroke's line starts
+        // there: a jump from it into the field paints from the edge on.
+        if (reach.contains(at)) cells = {at};
         lastCell_ = at;
     }
     for (const CellPos c : cells)

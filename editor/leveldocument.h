@@ -59,10 +59,11 @@ public:
     // the stroke ended and its step closed; nothing when it went well.
     //
     // Freehand: the pointer is over cell `at` (anywhere, also off the
-    // field). The stroke's line starts at its first position inside the
-    // reach; from there every segment between two successive positions is
-    // painted where it lies inside the reach, so a stroke that leaves and
-    // comes back paints up to the edge and on from the edge.
+    // field). The stroke's line starts at its first position, which paints
+    // only inside the reach; from there every segment between two
+    // successive positions is painted where it lies inside the reach, so a
+    // stroke pressed on the ring, or one that leaves and comes back, paints
+    // from the edge on.
     std::optional<cell::Kind> strokeTo(Rgb colour, CellPos at);
     // A line or rectangle from `a` to `b` (both inside the reach); with the
     // player's colour, one player on `b`.
@@ -102,7 +103,7 @@ private:
     UndoHistory history_;
     bool modified_ = false;
     PixelFormat formatBefore_;           // the format as the open step found it
-    std::optional<CellPos> lastCell_;    // freehand: the stroke's last position, once it was inside
+    std::optional<CellPos> lastCell_;    // freehand: the stroke's last position
     std::optional<cell::Kind> refused_;  // the open step's refusal
     std::vector<CellPos> changed_;
 };

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <memory>
 
-#include "proofverdict.h"
+struct ProofVerdict;
 
 // The proof line under the tools: what the proof is worth for the level as
 // it stands, or "checking..." while the verdict shown is older than the
@@ -12,6 +13,7 @@
 class ProofLine : public QLabel {
 public:
     explicit ProofLine(QWidget* parent);
+    ~ProofLine() override;
 
     // The level changed: the verdict shown no longer speaks of it.
     void showChecking();
@@ -20,6 +22,8 @@ public:
     void setLanguage(bool english);
 
     bool checking() const { return checking_; }
+    // The verdict shown (older than the level while checking).
+    const ProofVerdict& verdict() const { return *verdict_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -28,7 +32,7 @@ protected:
 private:
     void present();
 
-    ProofVerdict verdict_;
+    std::unique_ptr<ProofVerdict> verdict_;
     bool checking_ = false;
     bool english_ = true;
 };

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "proofcommand.h"
-#include "tapefile.h"
 
 namespace prooftape {
 
@@ -24,13 +23,6 @@ std::string withCommand(const std::string& tape, const QString& levelPath, const
                         const QString& gameFolder)
 {
     return withReplayCommand(tape, proofCommand(local(levelPath), local(tapePath), countsOfTape(tape), local(gameFolder)));
-}
-
-std::optional<std::string> readTape(const QString& path)
-{
-    TapeFile file = readTapeFile(local(path));
-    if (file.state == TapeFile::State::missing || file.state == TapeFile::State::notAFile) return std::nullopt;
-    return std::move(file.text);
 }
 
 }  // namespace prooftape

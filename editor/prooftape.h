@@ -27,8 +27,4 @@ CarriedOver carriedOver(const std::string& tape);
 std::string withCommand(const std::string& tape, const QString& levelPath, const QString& tapePath,
                         const QString& gameFolder);
 
-// The tape file's text, read within the tape limits; nothing when there is
-// no such file, an empty text (which proves nothing) when it cannot be read.
-std::optional<std::string> readTape(const QString& path);
-
 }  // namespace prooftape

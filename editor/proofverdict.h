@@ -1,11 +1,27 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
 
-// What the proof line says.
+#include "levelproof.h"
+
+// What the proof line shows, what Watch plays and what the Test menu offers:
+// the one answer of the core's keep rule for the level as it stands.
 struct ProofVerdict {
-    enum class State { none, wins, noLongerWins };
+    enum class State { none, wins, fails };
     State state = State::none;
-    std::uint64_t ticks = 0;   // for wins: the ticks of the shortest winning tape
-    bool pendingWins = false;  // the pending tape is that shortest one
+    LevelProof proof;
+    std::string tapeName;   // the kept tape as the designer knows it; empty for the run not yet kept
+
+    static ProofVerdict of(LevelProof proof, std::string tapeName)
+    {
+        ProofVerdict verdict;
+        switch (proof.check.state) {
+        case ProofCheck::State::noTape: verdict.state = State::none; break;
+        case ProofCheck::State::wins: verdict.state = State::wins; break;
+        case ProofCheck::State::doesNotWin: verdict.state = State::fails; break;
+        }
+        verdict.tapeName = proof.pending ? std::string() : std::move(tapeName);
+        verdict.proof = std::move(proof);
+        return verdict;
+    }
 };

@@ -12,9 +12,9 @@
 
 #include "editortexts.h"
 #include "files.h"
-#include "keepproof.h"
 #include "levelname.h"
-#include "proofchecker.h"
+#include "proofkeeper.h"
+#include "proofverdict.h"
 #include "prooftape.h"
 #include "gamelauncher.h"
 #include "proofline.h"
@@ -34,11 +34,13 @@ bool samePicture(const Bitmap& a, const Bitmap& b)
 // Calls `before` when a key that is the shortcut of one of `items` is
 // pressed, ahead of the shortcut itself, which a disabled item would not
 // take: the items are brought up to date first (the game may have appeared
-// beside the editor since they were last looked at).
+// beside the editor since they were last looked at). An item still disabled
+// then is handed to `refused`, which says why.
 class ShortcutProbe : public QObject {
 public:
-    ShortcutProbe(QObject* parent, QList<QAction*> items, std::function<void()> before)
-        : QObject(parent), items_(std::move(items)), before_(std::move(before))
+    ShortcutProbe(QObject* parent, QList<QAction*> items, std::function<void()> before,
+                  std::function<void(QAction*)> refused)
+        : QObject(parent), items_(std::move(items)), before_(std::move(before)), refused_(std::move(refused))
     {
     }
 
@@ -46,9 +48,14 @@ public:
     {
         if (event->type() == QEvent::ShortcutOverride) {
             const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-            for (const QAction* item : items_)
+            for (QAction* item : items_)
                 if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
                     before_();
+                    if (!item->isEnabled()) {
+                        event->accept();
+                        refused_(item);
+                        return true;
+                    }
                     break;
                 }
         }
@@ -58,6 +65,7 @@ public:
 private:
     QList<QAction*> items_;
     std::function<void()> before_;
+    std::function<void(QAction*)> refused_;
 };
 
 }  // namespace
@@ -73,7 +81,8 @@ void TForm1::buildTestMenu()
     // The hints say why an item is disabled.
     Test1->setToolTipsVisible(true);
     connect(Test1, &QMenu::aboutToShow, this, [this] { Test1Click(); });
-    installEventFilter(new ShortcutProbe(this, Test1->actions(), [this] { updateTestItems(); }));
+    installEventFilter(new ShortcutProbe(this, Test1->actions(), [this] { updateTestItems(); },
+                                         [this](QAction* item) { dialogs_->message(this, item->toolTip()); }));
 }
 
 // The line, and the watch on the tape beside the level: what the game or
@@ -94,8 +103,7 @@ void TForm1::updateTestItems()
     const bool en = english != 0;
     const bool present = testPlay_->gamePresent();
     const bool running = present && testPlay_->running();
-    const bool haveProof =
-        pendingproof || (!current_level.isEmpty() && files::fileExists(prooftape::besideLevel(current_level)));
+    const bool haveProof = prooflabel->checking() || prooflabel->verdict().state != ProofVerdict::State::none;
     Playthislevel1->setEnabled(present && !running);
     Playwithlivesandbombs1->setEnabled(present && !running);
     Watchtheproof1->setEnabled(present && !running && haveProof);
@@ -126,10 +134,22 @@ std::uint32_t TForm1::levelNumber() const
 
 void TForm1::Playthislevel1Click() { playLevel(std::nullopt); }
 
+// F5 and F6 on a level the game cannot play say why, as the level check does
+// before a save (a level with no player would put one into the wall).
+bool TForm1::testRefused(bool watching)
+{
+    if (!testPlay_->gamePresent() || testPlay_->running()) {
+        updateTestItems();
+        dialogs_->message(this, (watching ? Watchtheproof1 : Playthislevel1)->toolTip());
+        return true;
+    }
+    return !levelPasses();
+}
+
 // A harder start than a new game's, to prove the level winnable with less.
 void TForm1::Playwithlivesandbombs1Click()
 {
-    if (!testPlay_->gamePresent() || testPlay_->running()) return;
+    if (testRefused(false)) return;
     const std::optional<StartCounts> counts = dialogs_->askStartCounts(this, startCounts_, english != 0);
     if (!counts) return;
     startCounts_ = *counts;
@@ -138,7 +158,7 @@ void TForm1::Playwithlivesandbombs1Click()
 
 void TForm1::playLevel(const std::optional<StartCounts>& counts)
 {
-    if (!testPlay_->gamePresent() || testPlay_->running()) return;
+    if (!counts && testRefused(false)) return;
     const Bitmap played = level_source;
     const bool started =
         testPlay_->play(level_source, playedFileName(), counts, [this, played](const TestPlay::Outcome& outcome) {
@@ -148,22 +168,37 @@ void TForm1::playLevel(const std::optional<StartCounts>& counts)
     updateTestItems();
 }
 
+// Watch plays the proof the line speaks of, once its verdict is in.
 void TForm1::Watchtheproof1Click()
 {
-    if (!testPlay_->gamePresent() || testPlay_->running()) return;
-    // The proof the line speaks of: the shortest winning one, else whichever there is.
-    const std::optional<std::string> kept = keptProof();
-    const bool pendingFirst = pendingproof && (proof.pendingWins || !kept);
-    const std::optional<std::string> tape = pendingFirst ? pendingproof : kept;
-    if (!tape) return;
+    if (testRefused(true)) return;
+    watchWanted_ = true;
+    if (!prooflabel->checking()) watchProof();
+}
+
+void TForm1::watchProof()
+{
+    watchWanted_ = false;
+    namespace tx = editortext;
+    const ProofVerdict& proof = prooflabel->verdict();
+    const LevelProof& chosen = proof.proof;
+    if (proof.state == ProofVerdict::State::none) {
+        dialogs_->message(this, tx::noProof.pick(english));
+        return;
+    }
     // What the game says of the tape names the tape the designer knows.
-    const QString tapeName = pendingFirst ? editortext::unsavedRun.pick(english)
-                                          : QDir::toNativeSeparators(prooftape::besideLevel(current_level));
-    const bool started = testPlay_->watch(level_source, playedFileName(), *tape, tapeName,
+    const QString tapeName = chosen.pending ? tx::unsavedRun.pick(english) : QString::fromStdString(proof.tapeName);
+    // A tape that cannot be played is refused here, with the reason the game would give.
+    if (!chosen.tape.loaded()) {
+        dialogs_->message(this, tx::cannotWatch.pick(english) +
+                                    QString::fromStdString(chosen.tape.errorText(tapeName.toStdString())));
+        return;
+    }
+    const bool started = testPlay_->watch(level_source, playedFileName(), chosen.tape.text, tapeName,
                                           [this](const TestPlay::Outcome& outcome) {
                                               gameEnded(std::string(), outcome.error, Bitmap());
                                           });
-    if (!started) dialogs_->message(this, editortext::cannotCopy.pick(english));
+    if (!started) dialogs_->message(this, tx::cannotCopy.pick(english));
     updateTestItems();
 }
 
@@ -180,64 +215,47 @@ void TForm1::gameEnded(const std::string& wonTape, const QString& error, const B
     }
     if (wonTape.empty()) return;
     const bool saved = !current_level.isEmpty() && !modified() && samePicture(level_source, played);
-    if (!saved || !keepProof(wonTape))
-        if (!pendingproof || outdoes(pendingproof, wonTape)) pendingproof = wonTape;
+    ProofPlace place = proofPlace();
+    place.level = played;
+    proofKeeper_->runWon(wonTape, std::move(place), saved);
     checkProof();
 }
 
-void TForm1::levelSaved()
+void TForm1::levelSaved(const QString& formerLevel)
 {
-    if (pendingproof && keepProof(*pendingproof)) pendingproof.reset();
+    const QString former = formerLevel.isEmpty() ? QString() : prooftape::besideLevel(formerLevel);
+    proofKeeper_->saved(proofPlace(), QFile::encodeName(former).toStdString());
     checkProof();
 }
 
-// Writes a won run beside the level file when the keep rule lets it replace
-// the tape kept there. False only when the write failed or was refused (said
-// so; the run stays pending).
-bool TForm1::keepProof(const std::string& tape)
+std::optional<std::string> TForm1::pendingProof() const { return proofKeeper_->pending(); }
+
+ProofPlace TForm1::proofPlace() const
 {
+    ProofPlace place;
+    place.level = level_source;
+    place.levelNumber = levelNumber();
+    if (current_level.isEmpty()) return place;
     const QString tapePath = prooftape::besideLevel(current_level);
-    const std::string text = prooftape::withCommand(tape, current_level, tapePath, D_);
-    const KeepResult kept = ::keepProof(level_source, QFile::encodeName(current_level).toStdString(),
-                                        QFile::encodeName(tapePath).toStdString(), text);
-    if (kept.outcome != KeepResult::Outcome::failed) return true;
-    dialogs_->message(this, editortext::cannotKeepProof.pick(english) + tapePath + QLatin1Char('\''));
-    return false;
-}
-
-bool TForm1::outdoes(const std::optional<std::string>& kept, const std::string& fresh) const
-{
-    return freshReplaces(level_source, levelNumber(), kept, fresh);
-}
-
-std::optional<std::string> TForm1::keptProof() const
-{
-    if (current_level.isEmpty()) return std::nullopt;
-    return prooftape::readTape(prooftape::besideLevel(current_level));
+    place.levelPath = QFile::encodeName(current_level).toStdString();
+    place.tapePath = QFile::encodeName(tapePath).toStdString();
+    place.gameFolder = QFile::encodeName(D_).toStdString();
+    place.tapeName = QDir::toNativeSeparators(tapePath).toStdString();
+    return place;
 }
 
 // From here until the newest check reports, the verdict shown is older than
 // the level: the line says so.
 void TForm1::checkProof()
 {
-    const QString tapePath = current_level.isEmpty() ? QString() : prooftape::besideLevel(current_level);
-    tapeWatch_->watch(tapePath);
+    tapeWatch_->watch(current_level.isEmpty() ? QString() : prooftape::besideLevel(current_level));
     prooflabel->showChecking();
-    ProofRequest request;
-    if (!tapePath.isEmpty() && files::fileExists(tapePath)) request.tapePath = QFile::encodeName(tapePath).toStdString();
-    request.pending = pendingproof;
-    if (request.tapePath.empty() && !request.pending) {
-        proofChecker_->settle({});
-        return;
-    }
-    request.level = level_source;
-    request.levelNumber = levelNumber();
-    proofChecker_->check(std::move(request));
+    proofKeeper_->check(proofPlace());
 }
 
 void TForm1::showProof(const ProofVerdict& verdict)
 {
-    proof = verdict;
     prooflabel->showVerdict(verdict);
     updateTestItems();
+    if (watchWanted_) watchProof();
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <variant>
@@ -8,9 +9,8 @@
 #include "playoptions.h"
 #include "replaycommand.h"
 #include "settingsstore.h"
-#include "tape.h"
-#include "tapefile.h"
-#include "tapewrite.h"
+#include "tapeload.h"
+#include "recordtarget.h"
 #include "testplay.h"
 #include "wholescale.h"
 
@@ -19,6 +19,16 @@ int badArguments(const std::string& why)
 {
     std::cerr << "Tarnholt7: " << why << '\n';
     return 2;
+}
+
+// The folder of the running program, before Qt is there to say it: kept
+// proofs name their level as from there.
+std::string runningProgramFolder(const char* argv0)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return (ec ? fs::absolute(argv0, ec) : self).parent_path().string();
 }
 
 // What the program needs before the window opens: the options and, for test
@@ -31,7 +41,7 @@ struct Setup {
 };
 
 // The setup, or the exit status of a call answered or refused here.
-std::variant<Setup, int> prepare(const std::vector<std::string>& args)
+std::variant<Setup, int> prepare(const std::vector<std::string>& args, const std::string& gameFolder)
 {
     const PlayOptionsResult parsed = parsePlayOptions(args);
     if (!parsed.error.empty())
@@ -49,22 +59,23 @@ std::variant<Setup, int> prepare(const std::vector<std::string>& args)
             return badArguments(options.level + ": " + read.error);
         setup.level = std::move(read.bitmap);
     }
-    if (options.mode == PlayOptions::Mode::play && !options.tape.empty()) {
-        // --record names a tape file: never the level or anything else there.
-        if (const std::string problem = tapeTargetProblem(options.tape); !problem.empty())
-            return badArguments("--record " + options.tape + ": " + problem);
+    if (options.mode == PlayOptions::Mode::play) {
+        // Where a win keeps its tape is checked now, not at the win, when
+        // the run would be lost: only a tape, only in a folder that is
+        // there, never another level's proof.
+        const std::string target = proofPathOf(options);
+        if (const std::string problem = recordTargetProblem(target, options.level, gameFolder);
+            !problem.empty())
+            return badArguments((options.tape.empty() ? "the tape beside the level, " : "--record ") + target + ": " +
+                                problem);
     }
     if (options.mode == PlayOptions::Mode::watch) {
         // Within the tape limits, refused at once beyond them.
-        const TapeFile file = readTapeFile(options.tape);
-        if (file.state != TapeFile::State::read)
-            return badArguments(options.tape + ": " + file.problem());
-        auto lines = parseTape(file.text);
-        if (const auto* err = std::get_if<TapeError>(&lines))
-            return badArguments(options.tape + (err->beyondLimit() ? "" : ":" + std::to_string(err->line)) + ": " +
-                                err->message);
-        setup.tape = std::move(std::get<Tape>(lines));
-        setup.counts = countsOfTape(file.text);   // as recorded, unless given
+        LoadedTape loaded = loadTapeFile(options.tape);
+        if (!loaded.loaded())
+            return badArguments(loaded.errorText(options.tape));
+        setup.tape = std::move(loaded.tape);
+        setup.counts = loaded.counts;   // as recorded, unless given
     }
     if (options.lives)
         setup.counts.lives = *options.lives;
@@ -79,7 +90,8 @@ int main(int argc, char** argv)
     // Every argument is the program's own: a wrong call, whatever its values,
     // is told in one line before the window system is reached, so also where
     // there is no display; help and version need none either.
-    std::variant<Setup, int> prepared = prepare(std::vector<std::string>(argv + 1, argv + argc));
+    std::variant<Setup, int> prepared =
+        prepare(std::vector<std::string>(argv + 1, argv + argc), runningProgramFolder(argv[0]));
     if (const int* status = std::get_if<int>(&prepared))
         return *status;
     Setup& setup = std::get<Setup>(prepared);

@@ -480,6 +480,6 @@ void TForm1::finishKeeping()
 
 void TForm1::reportKeepFailures()
 {
-    for (const ProofKeeper::Failure& failure : keeper_.takeFailures())
+    for (const WinKeeper::Failure& failure : keeper_.takeFailures())
         reportError(QString::fromStdString(english_ == 1 ? failure.english : failure.russian));
 }

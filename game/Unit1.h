@@ -19,7 +19,7 @@
 #include "menuscreen.h"
 #include "messagepanel.h"
 #include "picturewidget.h"
-#include "proofkeeper.h"
+#include "winkeeper.h"
 #include "qttexts.h"
 #include "settingskey.h"
 #include "statusbar.h"
@@ -170,5 +170,5 @@ private:
     QtTexts qtTexts_;            // Qt's own texts (its message boxes) in that language
     std::unique_ptr<MenuScreen> menus_;
     PlaybackLabel* playback_ = nullptr;   // while a tape is watched; the status bar owns it
-    ProofKeeper keeper_;                  // keeps won runs' tapes off this thread
+    WinKeeper keeper_;                  // keeps won runs' tapes off this thread
 };

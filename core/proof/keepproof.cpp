@@ -2,13 +2,13 @@
 
 #include "keeprule.h"
 #include "replaycommand.h"
-#include "tapefile.h"
+#include "tapeload.h"
 #include "tapewrite.h"
 
 namespace {
 // The kept tape played only as far as the rule needs it against `fresh`.
-ProofCheck judgeKept(const Bitmap& level, std::uint32_t number, const std::string& keptText, const ProofCheck& fresh) {
-    return judgeTape(level, number, keptText, keptTicksNeeded(countsOfTape(keptText), fresh));
+ProofCheck judgeKept(const Bitmap& level, std::uint32_t number, const LoadedTape& kept, const ProofCheck& fresh) {
+    return judgeLoaded(level, number, kept, keptTicksNeeded(kept.counts, fresh));
 }
 }  // namespace
 
@@ -21,9 +21,9 @@ KeepResult keepProof(const Bitmap& level, const std::string& levelPath, const st
         result.outcome = KeepResult::Outcome::notAProof;
         return result;
     }
-    const TapeFile there = readTapeFile(tapePath);
-    if (there.state == TapeFile::State::read) {
-        result.old = judgeKept(level, number, there.text, result.fresh);
+    const LoadedTape there = loadTapeFile(tapePath);
+    if (there.read()) {
+        result.old = judgeKept(level, number, there, result.fresh);
         if (!replacesKept(result.old, result.fresh)) {
             result.outcome = KeepResult::Outcome::keptOld;
             return result;
@@ -39,5 +39,5 @@ bool freshReplaces(const Bitmap& level, std::uint32_t number, const std::optiona
                    const std::string& fresh) {
     const ProofCheck run = judgeTape(level, number, fresh);
     if (run.state != ProofCheck::State::wins || !kept) return run.state == ProofCheck::State::wins;
-    return replacesKept(judgeKept(level, number, *kept, run), run);
+    return replacesKept(judgeKept(level, number, loadTapeText(*kept), run), run);
 }

@@ -10,7 +10,18 @@
 // kept tape names and is better: fewer lives or fewer bombs (it proves the
 // level for a harder arrival), else fewer ticks. A run that does not win
 // replaces nothing.
-bool replacesKept(const ProofCheck& kept, const ProofCheck& fresh);
+enum class KeepDecision {
+    replaces,
+    notAWin,     // the fresh run does not win
+    moreLives,   // it started with more lives than the kept tape
+    moreBombs,   // with more bombs
+    notSooner,   // from the same start, in as many ticks or more
+};
+KeepDecision keepDecision(const ProofCheck& kept, const ProofCheck& fresh);
+inline bool replacesKept(const ProofCheck& kept, const ProofCheck& fresh)
+{
+    return keepDecision(kept, fresh) == KeepDecision::replaces;
+}
 
 // How many ticks of the kept tape, started with `keptCounts`, the rule needs
 // played against `fresh`: none when the fresh run started with fewer (it

@@ -8,7 +8,6 @@
 #include "runner.h"
 #include "replaycommand.h"
 #include "replayscreen.h"
-#include "tapefile.h"
 
 namespace fs = std::filesystem;
 
@@ -16,14 +15,16 @@ namespace {
 std::string ticksWords(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " tick" : " ticks"); }
 }  // namespace
 
-ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::string& tapeText, std::uint64_t tickBound,
-                     const std::function<bool()>& stop) {
+ProofCheck judgeLoaded(const Bitmap& level, std::uint32_t number, const LoadedTape& tape, std::uint64_t tickBound,
+                       const std::function<bool()>& stop) {
     ProofCheck check;
     check.state = ProofCheck::State::doesNotWin;
-    check.counts = countsOfTape(tapeText);
-    const auto parsed = parseTape(tapeText);
-    if (const auto* err = std::get_if<TapeError>(&parsed)) {
-        check.problem = err->beyondLimit() ? err->message : "line " + std::to_string(err->line) + ": " + err->message;
+    check.counts = tape.counts;
+    if (!tape.loaded()) {
+        check.failure = ProofCheck::Failure::unplayable;
+        check.fault = tape.fault;
+        check.faultLine = tape.line;
+        check.problem = tape.reason();
         return check;
     }
     // Only the win message depends on the levels beside it: none are asked for.
@@ -34,25 +35,41 @@ ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::strin
         return std::nullopt;
     };
     std::uint64_t asked = 0;
-    const ReplayResult r = replay.run(number, std::get<Tape>(parsed), false, [](const std::string&) {}, check.counts,
-                                      [&] { return ++asked > tickBound || (stop && stop()); });
+    std::optional<std::uint64_t> death;   // the ticks run when the player was first found dead
+    const auto noteDeath = [&](std::uint64_t ticks) {
+        if (!death && replay.world.phase == phase_life_lost) death = ticks;
+    };
+    const ReplayResult r = replay.run(number, tape.tape, false, [](const std::string&) {}, check.counts, [&] {
+        noteDeath(asked);
+        return ++asked > tickBound || (stop && stop());
+    });
+    noteDeath(r.ticks);
     check.ticks = r.ticks;
-    if (r.won) check.state = ProofCheck::State::wins;
-    else if (r.stopped && asked > tickBound) check.problem = "no win within " + ticksWords(tickBound);
+    if (r.won) {
+        check.state = ProofCheck::State::wins;
+    } else if (death) {
+        check.failure = ProofCheck::Failure::dies;
+        check.ticks = *death;
+        check.problem = "the player dies at tick " + std::to_string(*death);
+    } else if (r.stopped && asked > tickBound) {
+        check.failure = ProofCheck::Failure::cutShort;
+        check.problem = "no win within " + ticksWords(tickBound);
+    } else {
+        check.failure = ProofCheck::Failure::endsUnwon;
+    }
     return check;
+}
+
+ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::string& tapeText, std::uint64_t tickBound,
+                     const std::function<bool()>& stop) {
+    return judgeLoaded(level, number, loadTapeText(tapeText), tickBound, stop);
 }
 
 ProofCheck judgeTapeFile(const Bitmap& level, std::uint32_t number, const std::string& tapePath,
                          const std::function<bool()>& stop) {
-    const TapeFile file = readTapeFile(tapePath);
-    if (file.state == TapeFile::State::missing) return {};
-    if (file.state != TapeFile::State::read) {
-        ProofCheck check;
-        check.state = ProofCheck::State::doesNotWin;
-        check.problem = "the tape " + file.problem();
-        return check;
-    }
-    return judgeTape(level, number, file.text, tapeTickLimit, stop);
+    const LoadedTape tape = loadTapeFile(tapePath);
+    if (tape.fault == LoadedTape::Fault::missing) return {};
+    return judgeLoaded(level, number, tape, tapeTickLimit, stop);
 }
 
 std::uint32_t levelNumberOfPath(const std::string& levelPath) {
@@ -64,6 +81,7 @@ ProofCheck checkProof(const std::string& levelPath, const std::string& tapePath)
     if (!read.bitmap) {
         ProofCheck check;
         check.state = ProofCheck::State::doesNotWin;
+        check.failure = ProofCheck::Failure::levelUnreadable;
         check.problem = "the level cannot be read: " + read.error;
         return check;
     }
@@ -77,17 +95,4 @@ std::string describeProof(const ProofCheck& check) {
     case ProofCheck::State::doesNotWin: break;
     }
     return check.problem.empty() ? "does not win" : "does not win (" + check.problem + ")";
-}
-
-BestProof bestProof(const Bitmap& level, std::uint32_t number, const std::string& tapePath,
-                    const std::optional<std::string>& pending, const std::function<bool()>& stop) {
-    BestProof best;
-    if (!tapePath.empty()) best.check = judgeTapeFile(level, number, tapePath, stop);
-    if (!pending) return best;
-    const ProofCheck run = judgeTape(level, number, *pending, tapeTickLimit, stop);
-    const bool keptWins = best.check.state == ProofCheck::State::wins;
-    const bool runWins = run.state == ProofCheck::State::wins;
-    if (best.check.state == ProofCheck::State::noTape || (runWins && (!keptWins || run.ticks < best.check.ticks)))
-        best = {run, true};
-    return best;
 }

@@ -8,13 +8,26 @@
 #include "bitmap.h"
 #include "carriedover.h"
 #include "tapelimits.h"
+#include "tapeload.h"
 
 // What a tape proves about a level.
 struct ProofCheck {
     enum class State { noTape, wins, doesNotWin };
+    // Why a tape does not win.
+    enum class Failure {
+        none,
+        unplayable,       // the tape cannot be played at all: `fault` says why
+        levelUnreadable,  // the level file cannot be read
+        dies,             // the player dies, at tick `ticks`
+        endsUnwon,        // the tape ends after `ticks` ticks with the level not won
+        cutShort,         // not won within the ticks asked for
+    };
     State state = State::noTape;
-    std::uint64_t ticks = 0;  // ticks run: the winning tick when it wins
+    std::uint64_t ticks = 0;  // ticks run: the winning tick when it wins, the tick of the death when it dies
     CarriedOver counts;       // what the level starts with: what the tape's first line names
+    Failure failure = Failure::none;
+    LoadedTape::Fault fault = LoadedTape::Fault::none;  // unplayable: why
+    int faultLine = 0;        // unplayable for a malformed line or the tick limit: that line
     std::string problem;      // why it could not be played to its end (unreadable, malformed, beyond a limit)
 };
 
@@ -28,6 +41,9 @@ struct ProofCheck {
 // before every tick, abandons the run (it then does not win).
 ProofCheck judgeTape(const Bitmap& level, std::uint32_t number, const std::string& tapeText,
                      std::uint64_t tickBound = tapeTickLimit, const std::function<bool()>& stop = {});
+// The same for a tape already loaded (a refused one does not win).
+ProofCheck judgeLoaded(const Bitmap& level, std::uint32_t number, const LoadedTape& tape,
+                       std::uint64_t tickBound = tapeTickLimit, const std::function<bool()>& stop = {});
 
 // The same for a tape file, read within the byte limit: no file there is
 // noTape, a file that cannot be read (a folder, too large) does not win.
@@ -44,13 +60,3 @@ std::uint32_t levelNumberOfPath(const std::string& levelPath);
 // "wins in N ticks" ("wins in 1 tick"), "does not win" (with the problem, if
 // any, in brackets), "no tape".
 std::string describeProof(const ProofCheck& check);
-
-// What a level's proof is at the moment: the sooner winning of the tape kept
-// at `tapePath` (empty: none) and a won run not yet kept (`pending`);
-// failing a win, whichever is there (it does not win); else noTape.
-struct BestProof {
-    ProofCheck check;
-    bool pending = false;  // the pending run is the one meant
-};
-BestProof bestProof(const Bitmap& level, std::uint32_t number, const std::string& tapePath,
-                    const std::optional<std::string>& pending, const std::function<bool()>& stop = {});

@@ -4,7 +4,7 @@
 
 #include "atomicwrite.h"
 #include "tape.h"
-#include "tapefile.h"
+#include "tapeload.h"
 
 namespace fs = std::filesystem;
 
@@ -12,17 +12,10 @@ std::string tapeTargetProblem(const std::string& path) {
     if (!fs::path(path).filename().string().ends_with(".tape")) return "its name does not end in .tape";
     // A link is written through; one that leads nowhere is no place for a tape.
     if (const WriteTarget target = writeTargetOf(path); !target.problem.ok()) return target.problem.reason();
-    const TapeFile there = readTapeFile(path);
-    switch (there.state) {
-    case TapeFile::State::missing: return {};
-    case TapeFile::State::read:
-        if (isTapeText(there.text)) return {};
-        return "the file there is not a tape";
-    case TapeFile::State::notAFile:
-    case TapeFile::State::tooLarge:
-    case TapeFile::State::unreadable: break;
-    }
-    return "what is there " + there.problem();
+    const LoadedTape there = loadTapeFile(path);
+    if (there.fault == LoadedTape::Fault::missing) return {};
+    if (!there.read()) return "what is there: " + there.reason();
+    return isTapeText(there.text) ? std::string() : "the file there is not a tape";
 }
 
 bool writeTapeFile(const std::string& path, const std::string& text, std::string& error) {

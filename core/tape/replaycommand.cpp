@@ -45,23 +45,76 @@ std::string withReplayCommand(const std::string& tapeText, const ReplayCommand& 
     return first + (first.empty() ? "# " : "  # ") + replayCommandLine(command) + rest;
 }
 
-CarriedOver countsOfTape(const std::string& tapeText) {
-    CarriedOver counts;
+namespace {
+// The words of a shell line: blanks split them, 'single quotes' and
+// "double quotes" hold blanks, a backslash outside single quotes takes the
+// next character as it is.
+std::vector<std::string> shellWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote == '\'') {
+            if (c == '\'') quote = 0;
+            else word += c;
+        } else if (c == '\\' && i + 1 < line.size() && !(quote == '"' && line[i + 1] != '"' && line[i + 1] != '\\')) {
+            word += line[++i];
+            inWord = true;
+        } else if (quote == '"') {
+            if (c == '"') quote = 0;
+            else word += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+}  // namespace
+
+std::optional<ReplayCommand> commandOfTape(const std::string& tapeText) {
     const std::string first = tapeText.substr(0, tapeText.find('\n'));
     const auto hash = first.find('#');
-    if (hash == std::string::npos) return counts;
-    std::istringstream in(first.substr(hash + 1));
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    if (hash == std::string::npos) return std::nullopt;
+    const std::vector<std::string> words = shellWords(first.substr(hash + 1));
     // The tool by its name or by a path to it.
     const auto isTool = [](const std::string& w) {
         const std::string name = "tarnholt-replay";
         return w == name || (w.size() > name.size() && w.ends_with("/" + name));
     };
-    if (words.empty() || !isTool(words[0])) return counts;
-    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
-        if (words[i] == "--lives") parseCount(words[i + 1], counts.lives);
-        if (words[i] == "--bombs") parseCount(words[i + 1], counts.bombs);
+    if (words.empty() || !isTool(words[0])) return std::nullopt;
+    ReplayCommand command;
+    std::vector<std::string> operands;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const bool valued = w == "--lives" || w == "--bombs" || w == "--builtin";
+        if (valued && i + 1 < words.size()) {
+            const std::string& value = words[++i];
+            if (w == "--lives") parseCount(value, command.counts.lives);
+            if (w == "--bombs") parseCount(value, command.counts.bombs);
+            std::int32_t n = 0;
+            if (w == "--builtin" && parseCount(value, n)) command.builtin = std::uint32_t(n);
+        } else if (!w.starts_with("--")) {
+            operands.push_back(w);
+        }
     }
-    return counts;
+    std::size_t next = 0;
+    if (command.builtin == 0 && next < operands.size()) command.level = operands[next++];
+    if (next < operands.size()) command.tape = operands[next];
+    return command;
+}
+
+CarriedOver countsOfTape(const std::string& tapeText) {
+    const std::optional<ReplayCommand> command = commandOfTape(tapeText);
+    return command ? command->counts : CarriedOver{};
 }

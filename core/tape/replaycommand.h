@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "carriedover.h"
@@ -25,6 +26,12 @@ std::string withReplayCommand(const std::string& tapeText, const ReplayCommand& 
 
 // A count as the tool and the game take it: decimal, 0 to 2147483647.
 bool parseCount(const std::string& text, std::int32_t& n);
+
+// The tarnholt-replay command (the tool by its name or a path to it) in the
+// comment of the tape's first line, its words split as a shell splits them
+// (quotes and backslashes); nothing when the first line holds none. What it
+// does not name is left as a default: the counts a new game's, no level.
+std::optional<ReplayCommand> commandOfTape(const std::string& tapeText);
 
 // The counts named by the tarnholt-replay command (the tool by its name or a
 // path to it) in the comment of the tape's first line; a new game's (3 and 5)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "keyslots.h"
+#include "readabletext.h"
 #include "tapelimits.h"
 
 namespace {
@@ -54,6 +55,8 @@ bool parseRepeat(std::string_view word, std::uint32_t& n) {
     return true;
 }
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Reads the text line by line, handing each line's presses and ticks to
@@ -61,7 +64,8 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 template <typename Take>
 std::optional<TapeError> scanLines(const std::string& text, Take take) {
     std::vector<TapeEvent> events;
-    std::size_t pos = 0;
+    // A byte order mark, as some text editors put at the start, is no event.
+    std::size_t pos = std::string_view(text).starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
     int number = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -89,7 +93,7 @@ std::optional<TapeError> scanLines(const std::string& text, Take take) {
                 repeat = true;
             } else {
                 TapeEvent ev;
-                if (!parseEvent(word, ev)) return TapeError{number, "unknown event \"" + std::string(word) + "\""};
+                if (!parseEvent(word, ev)) return TapeError{number, "unknown event \"" + readableExcerpt(word) + "\""};
                 events.push_back(ev);
             }
             first = false;

@@ -5,17 +5,6 @@
 #include "boundedread.h"
 #include "tapelimits.h"
 
-std::string TapeFile::problem() const {
-    switch (state) {
-    case State::read: return {};
-    case State::missing: return "does not exist";
-    case State::notAFile: return "is not a regular file";
-    case State::tooLarge: return "is " + tooLargeWords();
-    case State::unreadable: return "cannot be read";
-    }
-    return {};
-}
-
 TapeFile readTapeFile(const std::string& path) {
     TapeFile file;
     FileRead read = readBoundedFile(path, tapeByteLimit);

@@ -2,16 +2,13 @@
 
 #include <string>
 
-// A tape file read whole, within the byte limit of tapelimits.h: what is not
+// A tape file read whole (tapeload.h makes a tape of it), within the byte limit of tapelimits.h: what is not
 // a regular file (a folder, a device, a pipe) or is larger than the limit is
 // not read at all, so that no program waits on it or fills its memory.
 struct TapeFile {
     enum class State { read, missing, notAFile, tooLarge, unreadable };
     State state = State::missing;
     std::string text;  // when read
-
-    // Why it was not read, as the end of a sentence ("is larger than 16777216 bytes").
-    std::string problem() const;
 };
 
 TapeFile readTapeFile(const std::string& path);

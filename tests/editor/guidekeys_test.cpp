@@ -23,7 +23,7 @@ GuideParts guideParts()
     QFile file(QStringLiteral(TARNHOLT_GUIDE));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    const qsizetype russianStart = text.indexOf(QStringLiteral("КРАТКОЕ РУКОВОДСТВО"));
+    const qsizetype russianStart = text.indexOf(QStringLiteral("TARNHOLT 7.0 - РУКОВОДСТВО ИГРОКА"));
     EXPECT_GT(russianStart, 0);
     const auto flat = [](QString part) { return part.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); };
     return {flat(text.left(russianStart)), flat(text.mid(russianStart))};

@@ -74,11 +74,13 @@ TEST_F(EditorStrokes, LeavingAndReenteringPaintsToAndFromTheEdge)
          {{1, 12}, {2, 12}, {3, 12}, {4, 12}, {5, 12}, {1, 25}, {2, 25}, {3, 25}, {4, 25}}},
         {"out at the bottom and back further on", {{100, 290}, {100, 318}, {140, 318}, {140, 300}, {156, 300}},
          {{12, 36}, {12, 37}, {12, 38}, {17, 38}, {17, 37}, {18, 37}, {19, 37}}},
-        {"from the ring into the field", {{4, 4}, {36, 36}, {52, 36}}, {{4, 4}, {5, 4}, {6, 4}}},
+        // Pressed on the ring: the jump in paints from the edge on, no gap.
+        {"from the ring into the field", {{4, 4}, {36, 36}, {52, 36}},
+         {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {6, 4}}},
         // Back in from (25, 50): the segment meets row 38 at x = 26.6.
         {"off the picture and back", {{200, 100}, {200, 400}, {240, 100}},
          plus(column(25, 12, 38), lineCells({27, 38}, {30, 12}))},
-        {"a press outside, then in", {{476, 100}, {460, 100}, {452, 100}}, {{57, 12}, {56, 12}}},
+        {"a press on the ring, then in", {{476, 100}, {460, 100}, {452, 100}}, {{58, 12}, {57, 12}, {56, 12}}},
     };
     selectTool(cell::bomb);
     log.answer = EditorDialogs::Answer::Discard;

@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "bmpcodec.h"
@@ -17,10 +20,12 @@
 #include "editortexts.h"
 #include "filelimits.h"
 #include "files.h"
-#include "proofchecker.h"
+#include "proofkeeper.h"
+#include "proofverdict.h"
 #include "proofline.h"
 #include "prooftape.h"
 #include "runner.h"
+#include "tapelimits.h"
 #include "startcountsdialog.h"
 
 namespace {
@@ -101,6 +106,16 @@ protected:
         form->Playthislevel1->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000)) << "the game did not end";
     }
+    // Watches the proof (once its verdict is in) and waits until the game has ended.
+    void watch()
+    {
+        QFile::remove(D + QStringLiteral("game.args"));
+        ASSERT_TRUE(form->Watchtheproof1->isEnabled());
+        form->Watchtheproof1->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(D + QStringLiteral("game.args")); }, 5000))
+            << "the game was not started";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000)) << "the game did not end";
+    }
     QStringList gameArguments() const
     {
         return QString::fromUtf8(files::readFile(D + QStringLiteral("game.args"), filelimits::picture).value_or(QByteArray()))
@@ -115,8 +130,16 @@ protected:
         return path;
     }
 
-    // The proof line's full text (the line itself may be elided).
-    QString proofLine() const { return form->prooflabel->toolTip(); }
+    // The first line of the proof line's full text (the line itself may be
+    // elided; the tooltip's further lines explain).
+    QString proofLine() const { return form->prooflabel->toolTip().section(QLatin1Char('\n'), 0, 0); }
+    QString proofNotes() const { return form->prooflabel->toolTip().section(QLatin1Char('\n'), 1); }
+    // The pending run after the keeping asked so far, once the line has settled.
+    std::optional<std::string> pending()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->prooflabel->checking(); }, 5000));
+        return form->pendingProof();
+    }
     ::testing::AssertionResult proofBecomes(const QString& expected, int ms = 1000)
     {
         if (QTest::qWaitFor([&] { return proofLine() == expected; }, ms)) return ::testing::AssertionSuccess();
@@ -138,9 +161,11 @@ TEST_F(EditorTestPlay, WithoutTheGameTheItemsAreDisabledAndSayWhy)
     form->Russian1->trigger();
     EXPECT_EQ(form->Playthislevel1->toolTip(),
               QStringLiteral("Рядом с редактором нет игры Tarnholt7 [") + folder + QLatin1Char(']'));
-    // The shortcut of a disabled item starts nothing either.
+    // The shortcut of a disabled item starts nothing either, and says why.
     QTest::keyClick(form.get(), Qt::Key_F5);
     EXPECT_FALSE(QFile::exists(D + QStringLiteral("game.args")));
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_EQ(log.messages[0], QStringLiteral("Рядом с редактором нет игры Tarnholt7 [") + folder + QLatin1Char(']'));
 
     installGame();
     EXPECT_TRUE(form->Playthislevel1->isEnabled());
@@ -177,8 +202,10 @@ TEST_F(EditorTestPlay, TheProofLineShowsTheThreeStates)
     const Case cases[] = {
         {"no tape", "", "Proof: none", "Решение: нет"},
         {"a winning tape", winsIn4, "Proof: wins in 4 ticks", "Решение: проходит за 4 такта"},
-        {"a losing tape", loses, "Proof: no longer wins", "Решение: больше не проходит"},
-        {"a malformed tape", "R\nwalk\n", "Proof: no longer wins", "Решение: больше не проходит"},
+        {"a losing tape", loses, "Proof: does not win: ends at tick 3", "Решение: не проходит: кончается на такте 3"},
+        {"a malformed tape", "R\nwalk\n", "Proof: does not win: bad line 2", "Решение: не проходит: ошибка в строке 2"},
+        {"a tape over the tick limit", "~999999\nR\nR\n", "Proof: does not win: too long",
+         "Решение: не проходит: сверхдлинное"},
     };
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: none")));
     for (const Case& c : cases) {
@@ -198,7 +225,7 @@ TEST_F(EditorTestPlay, PaintingAWallAcrossThePathEndsTheProofWithinASecond)
     loadCorridor(winsIn4);
     ASSERT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
     paint(cell::rwall, 11, 10);
-    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: no longer wins"), 1000));
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: does not win: ends at tick 5"), 1000));
     paint(cell::ground, 11, 10);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks"), 1000));
     // New level drops the level the proof was for.
@@ -229,8 +256,8 @@ TEST_F(EditorTestPlay, PlayKeepsTheWonRunBesideTheSavedLevel)
     // Kept at once, with the command on its first line naming the kept files
     // as from the game's folder, where it replays them.
     const QString tape = D + QStringLiteral("levels/level1.tape");
+    EXPECT_FALSE(pending());
     EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
-    EXPECT_FALSE(form->pendingproof);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
     EXPECT_TRUE(form->Watchtheproof1->isEnabled());
 }
@@ -255,16 +282,17 @@ TEST_F(EditorTestPlay, AWinOnAnUnsavedLevelIsKeptAtItsFirstSave)
     paint(cell::player, 10, 10);
     paint(cell::diamond, 12, 10);
     play();
-    ASSERT_TRUE(form->pendingproof);
+    ASSERT_TRUE(pending());
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
+    EXPECT_EQ(proofNotes(), QStringLiteral("The run won since the last save: kept beside the level at the next save"));
     EXPECT_TRUE(form->Watchtheproof1->isEnabled());
     EXPECT_TRUE(QDir(D + QStringLiteral("levels")).entryList(QDir::Files).isEmpty());
 
     log.saveAnswer = D + QStringLiteral("levels/level1.bmp");
     form->Savelevelas1Click();
     const QString tape = D + QStringLiteral("levels/level1.tape");
+    EXPECT_FALSE(pending());
     EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
-    EXPECT_FALSE(form->pendingproof);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
 }
 
@@ -279,8 +307,8 @@ TEST_F(EditorTestPlay, AWinOnAModifiedLevelWaitsForTheSave)
     EXPECT_FALSE(QFile::exists(tape)) << "the file does not hold the level that was won";
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
     form->Savelevel1Click();
+    EXPECT_FALSE(pending());
     EXPECT_TRUE(QFile::exists(tape));
-    EXPECT_FALSE(form->pendingproof);
 }
 
 TEST_F(EditorTestPlay, APendingRunThatNoLongerWinsIsNotKept)
@@ -291,10 +319,10 @@ TEST_F(EditorTestPlay, APendingRunThatNoLongerWinsIsNotKept)
     gameRecords(winsIn4);
     play();
     paint(cell::rwall, 11, 10);
-    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: no longer wins")));
+    EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: does not win: ends at tick 5")));
     form->Savelevel1Click();
+    EXPECT_FALSE(pending());
     EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
-    EXPECT_FALSE(form->pendingproof);
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: none")));
 }
 
@@ -315,12 +343,15 @@ TEST_F(EditorTestPlay, AKeptTapeGivesWayOnlyToAShorterWinOrWhenItLoses)
         {"the kept one is no tape", "walk\n", winsIn4, false},
         {"the kept one waits a billion ticks", "~1000000000\nR\nR\n", winsIn4, true},
     };
+    // What is there and no tape is never replaced: the run stays pending, and the editor says so.
+    const auto leftPending = [](const Case& c) { return c.kept == "walk\n"; };
     installGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString level = loadCorridor(c.kept);
         gameRecords(c.won);
         play();
+        EXPECT_EQ(pending().has_value(), leftPending(c));
         const std::string now = content(D + QStringLiteral("levels/level1.tape"));
         EXPECT_EQ(now == c.kept, !c.replaced);
         if (c.replaced) {
@@ -329,14 +360,105 @@ TEST_F(EditorTestPlay, AKeptTapeGivesWayOnlyToAShorterWinOrWhenItLoses)
     }
 }
 
+// Which tape is the proof is one answer, the keep rule's: with a kept tape
+// and a run won since on the changed level, the line names the one the rule
+// prefers, Watch plays it and Save keeps it.
+TEST_F(EditorTestPlay, TheLineWatchAndSaveAgreeOnTheKeepRule)
+{
+    const auto tape = [](int lives, int bombs, int waits) {
+        return "# tarnholt-replay --lives " + std::to_string(lives) + " --bombs " + std::to_string(bombs) +
+               " /tmp/x/level1.bmp /tmp/x/run.tape\n" + (waits ? "~" + std::to_string(waits) + "\n" : "") + "R\nR\n";
+    };
+    struct Case {
+        const char* name;
+        std::string kept, run;
+        bool runIsProof;
+        const char* line;     // the line's first line
+        const char* unkept;   // the note on a run left out, if any
+    };
+    const Case cases[] = {
+        {"the run is faster", tape(3, 5, 48), tape(3, 5, 0), true, "Proof: wins in 2 ticks", ""},
+        {"the run is slower", tape(3, 5, 0), tape(3, 5, 2), false, "Proof: wins in 2 ticks",
+         "A run won in 4 ticks (start: 3 lives, 5 bombs) is not kept: it is no faster"},
+        {"the kept one won with no bombs", tape(3, 0, 48), tape(3, 5, 0), false,
+         "Proof: wins in 50 ticks, start: 3 lives, 0 bombs",
+         "A run won in 2 ticks (start: 3 lives, 5 bombs) is not kept: it started with more bombs"},
+        {"the run won with no bombs", tape(3, 5, 0), tape(3, 0, 48), true, "Proof: wins in 50 ticks, start: 3 lives, 0 bombs",
+         ""},
+        {"the kept one won with one life", tape(1, 5, 2), tape(3, 5, 0), false, "Proof: wins in 4 ticks, start: 1 life, 5 bombs",
+         "A run won in 2 ticks (start: 3 lives, 5 bombs) is not kept: it started with more lives"},
+        {"the kept one loses", loses, tape(3, 5, 2), true, "Proof: wins in 4 ticks", ""},
+    };
+    installGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->English1->trigger();
+        loadCorridor(c.kept);
+        paint(cell::stone, 30, 30);   // changed: the run waits for the save
+        gameRecords(c.run);
+        play();
+        ASSERT_TRUE(pending());
+        EXPECT_TRUE(proofBecomes(QString::fromUtf8(c.line), 5000));
+        EXPECT_EQ(proofNotes().contains(QStringLiteral("not yet")) || proofNotes().contains(QStringLiteral("since the last save")),
+                  c.runIsProof);
+        if (*c.unkept)
+            EXPECT_EQ(proofNotes().section(QLatin1Char('\n'), -1), QString::fromUtf8(c.unkept));
+        else
+            EXPECT_FALSE(proofNotes().contains(QStringLiteral("is not kept"))) << proofNotes().toStdString();
+        // Watch plays that one.
+        watch();
+        const std::string& proof = c.runIsProof ? c.run : c.kept;
+        const std::string watched = content(D + QStringLiteral("watched.tape"));
+        EXPECT_EQ(watched.substr(watched.find('\n')), proof.substr(proof.find('\n')));
+        // Save keeps that one.
+        form->Savelevel1Click();
+        EXPECT_FALSE(pending());
+        const std::string kept = content(D + QStringLiteral("levels/level1.tape"));
+        EXPECT_EQ(kept.substr(kept.find('\n')), proof.substr(proof.find('\n')));
+        EXPECT_TRUE(proofBecomes(QString::fromUtf8(c.line), 5000));
+        EXPECT_TRUE(log.messages.isEmpty()) << log.messages.join('\n').toStdString();
+    }
+}
+
+// Save as under a new name takes the proof along while it still wins the
+// level as saved, its first line naming the new files.
+TEST_F(EditorTestPlay, SaveAsCarriesAProofThatStillWins)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool carried;
+    };
+    const Case cases[] = {
+        {"unchanged", [] {}, true},
+        {"a stone out of the way", [&] { paint(cell::stone, 30, 30); }, true},
+        {"a wall across the path", [&] { paint(cell::rwall, 11, 10); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(D + QStringLiteral("levels/level2.bmp"));
+        QFile::remove(D + QStringLiteral("levels/level2.tape"));
+        loadCorridor(winsIn4);
+        c.change();
+        log.saveAnswer = D + QStringLiteral("levels/level2.bmp");
+        form->Savelevelas1Click();
+        EXPECT_FALSE(pending());
+        const QString moved = D + QStringLiteral("levels/level2.tape");
+        EXPECT_EQ(QFile::exists(moved), c.carried);
+        if (c.carried) {
+            EXPECT_EQ(content(moved), "# tarnholt-replay --lives 3 --bombs 5 levels/level2.bmp levels/level2.tape\n~2\nR\nR\n");
+        }
+        EXPECT_EQ(content(D + QStringLiteral("levels/level1.tape")), winsIn4) << "the old proof stays where it was";
+        EXPECT_TRUE(log.messages.isEmpty()) << log.messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(EditorTestPlay, WatchPlaysTheKeptProofWithItsCounts)
 {
     const std::string carried = "# tarnholt-replay --lives 1 --bombs 0 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n";
     loadCorridor(carried);
     installGame();
-    ASSERT_TRUE(form->Watchtheproof1->isEnabled());
-    form->Watchtheproof1->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Watchtheproof1->isEnabled(); }, 5000));
+    watch();
     const QStringList args = gameArguments();
     ASSERT_EQ(args.size(), 9) << args.join(' ').toStdString();
     EXPECT_EQ(args[0], QStringLiteral("--watch"));
@@ -379,8 +501,8 @@ TEST_F(EditorTestPlay, TheEditorStaysResponsiveWhileTheGameRuns)
     EXPECT_EQ(levelRows()[30][30], 'o');
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Playthislevel1->isEnabled(); }, 5000));
     // The level changed while it was played: the run waits for the save.
+    EXPECT_TRUE(pending());
     EXPECT_FALSE(QFile::exists(D + QStringLiteral("levels/level1.tape")));
-    EXPECT_TRUE(form->pendingproof);
 }
 
 TEST_F(EditorTestPlay, AGameThatCannotStartIsReported)
@@ -409,9 +531,9 @@ TEST_F(EditorTestPlay, TheProofLineSaysCheckingUntilTheNewestVerdict)
     loadCorridor(winsIn4);
     ASSERT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
     const Case cases[] = {
-        {"a stroke", [&] { paint(cell::rwall, 11, 10); }, "Proof: no longer wins"},
+        {"a stroke", [&] { paint(cell::rwall, 11, 10); }, "Proof: does not win: ends at tick 5"},
         {"undo", [&] { form->Undo1->trigger(); }, "Proof: wins in 4 ticks"},
-        {"a load", [&] { loadCorridor(loses); }, "Proof: no longer wins"},
+        {"a load", [&] { loadCorridor(loses); }, "Proof: does not win: ends at tick 3"},
         {"New level", [&] { log.answer = EditorDialogs::Answer::Discard; form->Newlevel1Click(); }, "Proof: none"},
     };
     for (const Case& c : cases) {
@@ -466,14 +588,18 @@ TEST_F(EditorTestPlay, TheProofLineShowsTheCountInBothLanguages)
     const Other others[] = {
         {true, ProofVerdict::State::none, "Proof: checking…", "проверка…"},
         {false, ProofVerdict::State::none, "Proof: none", "Решение: нет"},
-        {false, ProofVerdict::State::noLongerWins, "Proof: fails ✗", "не проходит ✗"},
+        {false, ProofVerdict::State::fails, "fails ✗ too long", "✗ сверхдлинное"},
     };
     for (const Other& o : others)
         for (const bool english : {true, false}) {
             SCOPED_TRACE(o.english);
             ProofLine* line = form->prooflabel;
             line->setLanguage(english);
-            line->showVerdict({o.state, 0, false});
+            ProofVerdict verdict;
+            verdict.state = o.state;
+            verdict.proof.check.failure = ProofCheck::Failure::unplayable;
+            verdict.proof.check.fault = LoadedTape::Fault::tooLong;
+            line->showVerdict(verdict);
             if (o.checking) line->showChecking();
             EXPECT_EQ(line->text(), QString::fromUtf8(english ? o.english : o.russian));
             EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
@@ -507,7 +633,7 @@ TEST_F(EditorTestPlay, ATapeWrittenBesideTheLevelIsJudgedWithinASecond)
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(loses.data(), qint64(loses.size()));
          },
-         "Proof: no longer wins"},
+         "Proof: does not win: ends at tick 3"},
         {"removed", winsIn4, [&] { QFile::remove(tape); }, "Proof: none"},
     };
     for (const Case& c : cases) {
@@ -573,6 +699,7 @@ TEST_F(EditorTestPlay, PlayWithLivesAndBombsStartsTheGameWithTheCountsAsked)
     EXPECT_EQ(args[2], QStringLiteral("--record"));
     EXPECT_EQ(args.mid(4), (QStringList{"--lives", "1", "--bombs", "0", "--scale", "1"}));
     // The run is kept with its counts, and the next question proposes them.
+    EXPECT_FALSE(pending());
     EXPECT_TRUE(content(D + QStringLiteral("levels/level1.tape")).starts_with("# tarnholt-replay --lives 1 --bombs 0 "));
     form->Russian1->trigger();
     EXPECT_EQ(form->Playwithlivesandbombs1->text(), QStringLiteral("Сыграть с жизнями и бомбами…"));
@@ -627,8 +754,7 @@ TEST_F(EditorTestPlay, F6sErrorNamesTheTapeBesideTheLevel)
     installGame();
     write(D + QStringLiteral("game.exit"), "2\n");
     write(D + QStringLiteral("game.say"), "Tarnholt7: @3:3: bad line\n");
-    form->Watchtheproof1->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Watchtheproof1->isEnabled(); }, 5000));
+    watch();
     ASSERT_EQ(log.messages.size(), 1);
     EXPECT_EQ(log.messages[0], QStringLiteral("Can not start the game: Tarnholt7: ") +
                                    QDir::toNativeSeparators(D + QStringLiteral("levels/level1.tape")) +
@@ -694,19 +820,35 @@ TEST(ProofTape, TicksInBothLanguages)
 }
 
 // A newer check abandons a long older one: its verdict comes at once and
-// the older one is never reported.
-TEST(ProofCheckerThread, ANewerCheckSupersedesALongOne)
+// the older one is never reported. The long tape is within the limits, so
+// it is played tick by tick until it is abandoned (about a million ticks,
+// seconds of work, were it played to its end).
+TEST(ProofKeeperThread, ANewerCheckSupersedesALongOne)
 {
     const Bitmap level = levelPicture(corridorRows());
     QObject owner;
     std::vector<ProofVerdict> reported;
-    ProofChecker checker(&owner, [&](const ProofVerdict& v) { reported.push_back(v); });
-    checker.check({level, 1, std::string(), std::string("~1000000000\nR\nR\n")});
-    checker.check({level, 1, std::string(), winsIn2});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, 1000));
+    ProofKeeper keeper(&owner, [&](const ProofVerdict& v) { reported.push_back(v); }, [](auto&&...) {});
+    const std::string longTape = "~" + std::to_string(tapeTickLimit - 3) + "\nR\nR\n";
+    ASSERT_EQ(judgeTape(level, 1, longTape, 10).failure, ProofCheck::Failure::cutShort) << "within the limits";
+    // Kept beside a level and won since: two long tapes to play.
+    QTemporaryDir folder;
+    const std::string levelPath = folder.filePath(QStringLiteral("level1.bmp")).toStdString();
+    const std::string keptPath = folder.filePath(QStringLiteral("level1.tape")).toStdString();
+    std::ofstream(keptPath, std::ios::binary) << longTape;
+    const ProofPlace place{level, 1, levelPath, keptPath, folder.path().toStdString(), keptPath};
+    keeper.runWon(longTape, place, false);
+    keeper.check(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keeper.pending().has_value(); }, 1000));
+    QTest::qWait(100);   // the long check is under way
+    std::filesystem::remove(keptPath);
+    keeper.drop();
+    keeper.runWon(winsIn2, place, false);
+    keeper.check(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, 500)) << "the long check was not abandoned";
     QTest::qWait(50);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].state, ProofVerdict::State::wins);
-    EXPECT_EQ(reported[0].ticks, 2u);
-    EXPECT_TRUE(reported[0].pendingWins);
+    EXPECT_EQ(reported[0].proof.check.ticks, 2u);
+    EXPECT_TRUE(reported[0].proof.pending);
 }

@@ -31,9 +31,8 @@ line() { echo "82x15+$((left + 496))+$((top + 297))"; }   # the proof line on th
 # The line alone, as NAME-line.png; `taken` is when the shot began.
 lineshot() { taken=$(now_ms); import -window root -crop "$(line)" +repage "$work/$1-line.png"; }
 same_line() { cmp -s <(convert "$work/$1-line.png" rgb:-) <(convert "$work/$2-line.png" rgb:-); }
-green() {   # how many pixels of a line's picture are the verdict's green
-  convert "$work/$1-line.png" -fuzz 25% -fill white -opaque '#007000' -fuzz 0 -fill black +opaque white \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
+green() {   # how many pixels of a line's picture are green (the text of the rest is grey or black)
+  convert "$work/$1-line.png" -fx '(g - max(r, b)) > 0.2' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 now_ms() { date +%s%3N; }
 

@@ -4,7 +4,8 @@
 # through the real dialog, plays it with F5 ("Test" -> "Play this level"),
 # finds the won run kept as levels/level1.tape (tarnholt-replay wins with it)
 # and the proof line green, watches it with F6, then paints a wall across the
-# path and sees the proof line turn red within a second.
+# path and sees the proof line turn red within a second. With the stand-in
+# game, SIGTERM while it runs ends the editor and takes its temporary folder.
 # GAME is the game program, or "fake" for a stand-in that records the run
 # R R after three ticks without opening a window.
 # Usage: xvfb_testplay.sh <cavedraft2> <tarnholt-replay> <GAME> <work folder>
@@ -21,7 +22,8 @@ if [ "${1:-}" != "--inner" ]; then
 #!/bin/sh
 here=$(dirname "$0")
 echo "$@" >>"$here/game.log"
-sleep 0.5
+echo $$ >"$here/game.pid"
+sleep "$(cat "$here/game.sleep" 2>/dev/null || echo 0.5)"
 while [ $# -gt 0 ]; do
   [ "$1" = --record ] && printf '# tarnholt-replay x y\n~3\nR\nR\n' >"$2"
   shift
@@ -44,9 +46,11 @@ editor=$pid
 
 # The proof line's colour: green while the proof wins, red once it does not.
 proofshot() { import -window "$wid" "$work/$1.png"; }
-proofpixels() {   # screenshot, colour: how many pixels of the proof line have it
-  convert "$work/$1.png" -crop "82x15+496+$((menubar + 297))" +repage -fuzz 25% -fill white -opaque "$2" -fuzz 0 \
-    -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
+proofpixels() {   # screenshot, green or red: how many pixels of the proof line have that hue
+  local hue='(g - max(r, b)) > 0.2'
+  [ "$2" = red ] && hue='(r - max(g, b)) > 0.2'
+  convert "$work/$1.png" -crop "82x15+496+$((menubar + 297))" +repage -fx "$hue" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # Enter until the game's window is gone (the message after the outcome waits for it).
@@ -68,7 +72,7 @@ clickat $(cell 12 10)
 save_as_proposed
 sleep 0.3
 proofshot saved
-[ "$(proofpixels saved '#007000')" -eq 0 ] || fail "the proof line is green before any proof"
+[ "$(proofpixels saved green)" -eq 0 ] || fail "the proof line is green before any proof"
 
 # F5: the game plays the level; the editor comes back when it ends.
 xdotool windowfocus --sync "$wid"; sleep 0.2
@@ -89,7 +93,7 @@ log "kept: $(head -n1 "$work/levels/level1.tape")"
 "$replay" "$work/levels/level1.bmp" "$work/levels/level1.tape" >/dev/null || fail "tarnholt-replay does not win with the kept proof"
 sleep 0.5
 proofshot proven
-[ "$(proofpixels proven '#007000')" -gt 10 ] || fail "the proof line does not show a winning proof"
+[ "$(proofpixels proven green)" -gt 10 ] || fail "the proof line does not show a winning proof"
 
 # F6: the game plays the proof back.
 xdotool key F6
@@ -116,10 +120,29 @@ clickat 515 147                 # the indestructible wall tool
 clickat $(cell 11 10)
 sleep 1
 proofshot broken
-[ "$(proofpixels broken '#ff0000')" -gt 10 ] || fail "the proof line did not turn red within a second"
-[ "$(proofpixels broken '#007000')" -eq 0 ] || fail "the proof line still shows a winning proof"
+[ "$(proofpixels broken red)" -gt 10 ] || fail "the proof line did not turn red within a second"
+[ "$(proofpixels broken green)" -eq 0 ] || fail "the proof line still shows a winning proof"
 
+if [ "$game" = fake ]; then
+  # SIGTERM while a game runs: the editor ends as on Exit, and the level's
+  # temporary copy goes with it.
+  clickat 515 227                 # the ground tool
+  clickat $(cell 11 10)           # the path is open again: the level passes its check
+  echo 5 >"$work/game.sleep"
+  plays=$(grep -c -- '--play' "$work/game.log")
+  xdotool windowfocus --sync "$wid"; sleep 0.2
+  xdotool key F5
+  for _ in $(seq 1 50); do [ "$(grep -c -- '--play' "$work/game.log")" -gt "$plays" ] && break; sleep 0.1; done
+  copy=$(grep -- '--play' "$work/game.log" | tail -n1 | cut -d' ' -f2)
+  [ -d "$(dirname "$copy")" ] || fail "the game was not started on a temporary copy: $(tail -n1 "$work/game.log")"
+fi
 kill "$editor"
-wait "$editor" 2>/dev/null || true
+status=0
+wait "$editor" 2>/dev/null || status=$?
 pid=""
+[ "$status" = $((128 + 15)) ] || fail "the editor ended with $status on SIGTERM"
+if [ "$game" = fake ]; then
+  [ ! -e "$(dirname "$copy")" ] || fail "the temporary folder $(dirname "$copy") outlived the editor"
+  kill "$(cat "$work/game.pid")" 2>/dev/null || true   # left running for the player, as the real game is
+fi
 log "ok"

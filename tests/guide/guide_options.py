@@ -7,7 +7,7 @@ import re
 import subprocess
 import sys
 
-RUSSIAN_TITLE = 'КРАТКОЕ РУКОВОДСТВО'
+RUSSIAN_TITLE = 'TARNHOLT 7.0 - РУКОВОДСТВО ИГРОКА'
 
 
 def guide_parts(path):

@@ -11,7 +11,7 @@
 #include "bmpcodec.h"
 #include "fixture.h"
 #include "keepproof.h"
-#include "proofkeeper.h"
+#include "winkeeper.h"
 
 namespace fs = std::filesystem;
 
@@ -123,7 +123,7 @@ namespace {
 // written comes back as a failure, once.
 TEST_F(KeepProof, TheKeeperKeepsRunsOffTheCallersThread) {
     std::thread::id keptOn;
-    ProofKeeper keeper([&] { keptOn = std::this_thread::get_id(); });
+    WinKeeper keeper([&] { keptOn = std::this_thread::get_id(); });
     const std::string tapePath = (dir_ / "level1.tape").string();
     const std::string folderPath = (dir_ / "folder.tape").string();
     fs::create_directories(folderPath);
@@ -133,7 +133,7 @@ TEST_F(KeepProof, TheKeeperKeepsRunsOffTheCallersThread) {
     keeper.keep(WonRun{"R\nR\n", std::nullopt, true});   // a built-in level's: nowhere to keep it
     keeper.finish();
     EXPECT_EQ(read(tapePath), "R\nR\n");
-    const std::vector<ProofKeeper::Failure> failures = keeper.takeFailures();
+    const std::vector<WinKeeper::Failure> failures = keeper.takeFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].english.rfind("The tape of this win could not be written to " + folderPath + ": ", 0), 0u)
         << failures[0].english;

@@ -110,7 +110,7 @@ TEST_F(Check, TapesBeyondTheLimitsAreJudgedAtOnce) {
     EXPECT_EQ(r.out,
               "level       proof\n"
               "level1.bmp  does not win (longer than 1000000 ticks)\n"
-              "level2.bmp  does not win (the tape is larger than 16777216 bytes)\n");
+              "level2.bmp  does not win (larger than 16777216 bytes)\n");
 }
 
 TEST_F(Check, EveryPresentTapeWinning) {

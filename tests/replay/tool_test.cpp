@@ -121,7 +121,7 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
         std::string args;
         std::string errPart;
     } cases[] = {
-        {lv + " " + file("bad.tape", "R\n\nQ\n"), "bad.tape:3: "},
+        {lv + " " + file("bad.tape", "R\n\nQ\n"), "bad.tape: line 3: "},
         {file("level2.bmp", "not a picture") + " " + file("ok.tape", "R\n"), "level2.bmp"},
         {(dir_ / "missing.bmp").string(), "missing.bmp"},
         {lv + " " + (dir_ / "missing.tape").string(), "missing.tape"},
@@ -140,9 +140,9 @@ TEST_F(Tool, BadInputExitsTwoWithNothingOnStdout) {
         {lv + " a b", "usage"},
         // Beyond the limits every program keeps: refused before a tick runs.
         {lv + " " + file("long.tape", "R\n~1000000000\n"), "long.tape: longer than 1000000 ticks"},
-        {lv + " " + file("large.tape", std::string((16u << 20) + 1, '\n')), "large.tape: is larger than 16777216 bytes"},
-        {lv + " " + dir_.string(), "is not a regular file"},
-        {lv + " /dev/zero", "/dev/zero: is not a regular file"},
+        {lv + " " + file("large.tape", std::string((16u << 20) + 1, '\n')), "large.tape: larger than 16777216 bytes"},
+        {lv + " " + dir_.string(), ": not a regular file"},
+        {lv + " /dev/zero", "/dev/zero: not a regular file"},
     };
     for (const Case& c : cases) {
         const ToolResult r = run(c.args);

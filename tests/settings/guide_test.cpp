@@ -49,7 +49,7 @@ TEST(Guide, TheKeyTablesNameTheDefaultBindings)
     const QStringList lines = guideLines();
     const std::pair<const char*, const char*> tables[] = {
         {"2. KEYS IN PLAY", "ARROW"},
-        {"Клавиши в игре", "СТРЕЛК"},
+        {"2. КЛАВИШИ В ИГРЕ", "СТРЕЛК"},
     };
     for (const auto& [heading, arrowWord] : tables) {
         SCOPED_TRACE(heading);

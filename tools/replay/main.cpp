@@ -20,7 +20,7 @@
 #include "runner.h"
 #include "savedgamestate.h"
 #include "tape.h"
-#include "tapefile.h"
+#include "tapeload.h"
 #include "world.h"
 
 namespace {
@@ -173,12 +173,9 @@ int main(int argc, char** argv) {
     // tape is refused before a tick is played.
     Tape tape;
     if (!tapePath.empty()) {
-        const TapeFile file = readTapeFile(tapePath);
-        if (file.state != TapeFile::State::read) return badInput(tapePath + ": " + file.problem());
-        auto parsed = parseTape(file.text);
-        if (auto* err = std::get_if<TapeError>(&parsed))
-            return badInput(tapePath + (err->beyondLimit() ? "" : ":" + std::to_string(err->line)) + ": " + err->message);
-        tape = std::move(std::get<Tape>(parsed));
+        LoadedTape loaded = loadTapeFile(tapePath);
+        if (!loaded.loaded()) return badInput(loaded.errorText(tapePath));
+        tape = std::move(loaded.tape);
     }
 
     const auto print = [](const std::string& dump) { std::fwrite(dump.data(), 1, dump.size(), stdout); };

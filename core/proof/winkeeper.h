@@ -15,7 +15,7 @@
 // that a win never waits for a replay: each is judged and kept as keepProof
 // keeps it, and what became of it is told on standard error. A tape that
 // could not be written is also handed back, to be said to the player.
-class ProofKeeper : public RunKeeper {
+class WinKeeper : public RunKeeper {
 public:
     struct Failure {
         std::string english;
@@ -24,9 +24,9 @@ public:
 
     // `ready` is called on the keeper's thread whenever a failure can be
     // taken (the owner brings it over to its own thread).
-    explicit ProofKeeper(std::function<void()> ready = {});
+    explicit WinKeeper(std::function<void()> ready = {});
     // Finishes the runs handed on first.
-    ~ProofKeeper() override;
+    ~WinKeeper() override;
 
     void keep(WonRun run) override;
     // Waits until every run handed on is kept.

@@ -1,12 +1,12 @@
-#include "proofkeeper.h"
+#include "winkeeper.h"
 
 #include <iostream>
 
 #include "keepproof.h"
 
-ProofKeeper::ProofKeeper(std::function<void()> ready) : ready_(std::move(ready)), worker_([this] { work(); }) {}
+WinKeeper::WinKeeper(std::function<void()> ready) : ready_(std::move(ready)), worker_([this] { work(); }) {}
 
-ProofKeeper::~ProofKeeper() {
+WinKeeper::~WinKeeper() {
     {
         std::lock_guard lock(mutex_);
         closing_ = true;
@@ -15,7 +15,7 @@ ProofKeeper::~ProofKeeper() {
     worker_.join();
 }
 
-void ProofKeeper::keep(WonRun run) {
+void WinKeeper::keep(WonRun run) {
     {
         std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(run));
@@ -23,17 +23,17 @@ void ProofKeeper::keep(WonRun run) {
     changed_.notify_all();
 }
 
-void ProofKeeper::finish() {
+void WinKeeper::finish() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
 }
 
-std::vector<ProofKeeper::Failure> ProofKeeper::takeFailures() {
+std::vector<WinKeeper::Failure> WinKeeper::takeFailures() {
     std::lock_guard lock(mutex_);
     return std::exchange(failures_, {});
 }
 
-void ProofKeeper::work() {
+void WinKeeper::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
@@ -49,7 +49,7 @@ void ProofKeeper::work() {
     }
 }
 
-void ProofKeeper::keepOne(const WonRun& run) {
+void WinKeeper::keepOne(const WonRun& run) {
     if (!run.recordable)
         std::cerr << "Tarnholt: a key of this run is bound to two directions and moved twice at once, "
                      "which no tape can say; the run keeps no tape\n";
