@@ -45,10 +45,6 @@ std::string bytesAt(const std::uint8_t* data, int size) {
     return size > 0 && data ? std::string(reinterpret_cast<const char*>(data), std::size_t(size)) : std::string();
 }
 
-const char* inLanguage(int english, const std::string& en, const std::string& ru) {
-    return give(english != 0 ? en : ru);
-}
-
 // The names a link's parts go by in refusals and in the run's tape.
 constexpr const char* linkLevelName = "link.bmp";
 constexpr const char* linkTapeName = "link.tape";
@@ -117,6 +113,8 @@ EMSCRIPTEN_KEEPALIVE const char* th_make_link(int speed) {
 
 EMSCRIPTEN_KEEPALIVE int th_longest_link() { return int(longestLink); }
 
+EMSCRIPTEN_KEEPALIVE void th_set_english(int english) { session().setEnglish(english != 0); }
+
 EMSCRIPTEN_KEEPALIVE int th_play() { return session().play() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int th_watch(int speed) { return session().watch(speed) ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void th_key(int vk, int shift, int ctrl, int alt) { session().key(vk, shift != 0, ctrl != 0, alt != 0); }
@@ -133,14 +131,16 @@ EMSCRIPTEN_KEEPALIVE int th_builtin() { return int(session().builtinNumber()); }
 EMSCRIPTEN_KEEPALIVE const char* th_level_name() { return give(session().levelName()); }
 EMSCRIPTEN_KEEPALIVE const char* th_tape_name() { return give(session().hasTape() ? session().tapeName() : ""); }
 
-// The five counters: lives, bombs, diamonds, yellow and olive enemies left.
+// The five counters of the status bar: lives, bombs, diamonds, yellow and
+// olive enemies left.
 EMSCRIPTEN_KEEPALIVE int th_counter(int which) {
-    const World& w = session().world();
-    const std::array<std::int32_t, 5> counters{w.lives, w.bombs, w.diamonds, w.yellow, w.olive};
+    const StatusValues& v = session().status();
+    const std::array<std::int32_t, 5> counters{v.lives, v.bombs, v.diamonds, v.yellow, v.olive};
     return which >= 0 && which < 5 ? counters[std::size_t(which)] : 0;
 }
-EMSCRIPTEN_KEEPALIVE int th_camera_left() { return session().world().cameraLeft; }
-EMSCRIPTEN_KEEPALIVE int th_camera_top() { return session().world().cameraTop; }
+// The field's place on the screen: the camera.
+EMSCRIPTEN_KEEPALIVE int th_camera_left() { return session().host().fieldLeft; }
+EMSCRIPTEN_KEEPALIVE int th_camera_top() { return session().host().fieldTop; }
 EMSCRIPTEN_KEEPALIVE int th_phase() { return int(session().world().phase); }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* th_tiles() {
@@ -153,15 +153,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* th_tiles() {
     return tileBytes.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* th_caption(int english) {
-    const RecordingHost& h = session().host();
-    return inLanguage(english, h.captionEnglish, h.captionRussian);
-}
-
-// The message panel's text; "" while it is hidden.
-EMSCRIPTEN_KEEPALIVE const char* th_panel(int english) {
-    const std::optional<WebSession::Panel> p = session().panel();
-    return p ? inLanguage(english, p->english, p->russian) : give({});
+// The level's caption and the message panel's text ("" while it is hidden),
+// in the language the session plays in (th_set_english); a message keeps
+// the language it appeared in.
+EMSCRIPTEN_KEEPALIVE const char* th_caption() { return give(session().caption()); }
+EMSCRIPTEN_KEEPALIVE const char* th_panel() {
+    const std::optional<std::string>& p = session().panel();
+    return give(p ? *p : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE int th_ended() { return session().ended() ? 1 : 0; }

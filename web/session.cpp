@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "bmpcodec.h"
@@ -8,58 +9,132 @@
 #include "builtinlevels.h"
 #include "dump.h"
 #include "filelimits.h"
+#include "gamelevels.h"
+#include "gamesession.h"
 #include "keyslots.h"
 #include "levelname.h"
-#include "playkeytape.h"
 #include "proofcheck.h"
 #include "replaycommand.h"
 #include "replayscreen.h"
-#include "runrecorder.h"
-#include "tapecursor.h"
 #include "tapelimits.h"
+#include "timerperiod.h"
 
 namespace {
-constexpr int vkEnter = 13;
-constexpr int vkPause = 19;
-constexpr int vkAdd = 107;       // keypad +
-constexpr int vkSubtract = 109;  // keypad -
-constexpr int vkOemPlus = 187;   // = / +
-constexpr int vkOemMinus = 189;  // - / _
-constexpr int tickPeriodMs = 150;
-constexpr int fastest = 8;
+constexpr int vkAdd = 107;        // keypad +: --watch's faster
+constexpr int vkSubtract = 109;   // keypad -: --watch's slower
+constexpr std::uint32_t lastBuiltin = 30;
+
+// The name a run's tape is offered under: "level5.tape" for built-in level 5
+// (or an unnamed level file 5), "NAME.tape" for NAME.bmp.
+std::string tapeNameOf(std::uint32_t builtin, std::uint32_t number, const std::string& levelName) {
+    if (builtin != 0 || levelName.empty()) return "level" + std::to_string(number) + ".tape";
+    const std::string::size_type dot = levelName.rfind('.');
+    return (dot == std::string::npos || dot == 0 ? levelName : levelName.substr(0, dot)) + ".tape";
+}
 }  // namespace
 
-// The headless host of the tool, which also counts the timer's starts (each
-// restarts its period) and answers for the levels as test play does: a level
-// file stands alone, the level after it counted as there, so its win says
-// "You have passed level N !!!".
-class WebSession::Host : public RecordingHost {
+// The page's screen for the mid-end: what it was last told to show, for
+// the page to draw and for the state dump, which prints the tiles, the
+// camera and the world's message as the replay tool's screen keeps them.
+class WebSession::View final : public GameView {
 public:
-    explicit Host(std::uint64_t& starts) : starts_(starts) {}
-    void setSimulationTimer(bool enabled) override {
-        RecordingHost::setSimulationTimer(enabled);
-        if (enabled) ++starts_;
+    explicit View(std::uint64_t& timerStarts) : timerStarts_(timerStarts) {}
+
+    RecordingHost screen;   // the tiles, the field's place, the timer; the message is set for the dump
+    StatusValues status;
+    std::string caption;
+    std::optional<std::string> panel;
+    int periodMs = timerPeriodMs;
+    int playback = 1;
+    // The mid-end ended the program: in test play, Enter after the win.
+    bool exitAsked = false;
+    // The next cell drawn begins a new run's field: cells the level does not
+    // draw then show nothing, as on the replay tool's fresh screen.
+    bool freshField = false;
+
+    void drawCell(int col, int row, int x, int y) override {
+        if (freshField) {
+            screen.tiles.fill({});
+            freshField = false;
+        }
+        screen.drawitem(col, row, x, y);
+    }
+    void placeField(int left, int top) override { screen.placeField(left, top); }
+    void showStatus(const StatusValues& values) override { status = values; }
+    void showLevelCaption(const std::string& text) override { caption = text; }
+    void showMessagePanel(const std::string& text) override { panel = text; }
+    void hideMessagePanel() override { panel.reset(); }
+    void runTimer(bool running) override {
+        screen.setSimulationTimer(running);
+        if (running) ++timerStarts_;
+    }
+    void setTimerPeriod(int milliseconds) override { periodMs = milliseconds; }
+    void showPlayback(int speed) override { playback = speed; }
+    void exitProgram() override { exitAsked = true; }
+    // The page has no menu, no saved games and no title.
+    void showGameScreen() override {}
+    void showLevelAtOnce() override {}
+    void showSuspendedMenu() override {}
+    void openLoadPanel(bool) override {}
+    void openSavePanel(bool) override {}
+    void showNoGameMenu() override {}
+    void closeTitle() override {}
+    void reloadSavedGame(const std::string&) override {}
+
+private:
+    std::uint64_t& timerStarts_;
+};
+
+// The level the page plays, as the mid-end reads its level files. A level
+// file stands alone with the level after it counted as there, as test play
+// has it, so its win says "You have passed level N !!!". The built-in levels
+// are levels 1 to 30 (their wins say what the game's built-in levels say).
+// Runs are recorded with the command that replays them, and kept nowhere:
+// the page offers the tape for download.
+class WebSession::Levels final : public LevelSource {
+public:
+    Levels(std::uint32_t builtin, std::uint32_t number, std::optional<Bitmap> picture, std::string name)
+        : builtin_(builtin), number_(number), picture_(std::move(picture)), name_(std::move(name)) {}
+
+    bool levelFileExists(std::uint32_t n) const override {
+        return builtin_ != 0 ? builtinLevel(n) != nullptr : n == number_ || n == number_ + 1;
+    }
+    std::optional<Bitmap> loadLevelFile(std::uint32_t n) const override {
+        if (builtin_ != 0) {
+            const Bitmap* level = builtinLevel(n);
+            return level ? std::optional<Bitmap>(*level) : std::nullopt;
+        }
+        return n == number_ ? picture_ : std::nullopt;
+    }
+    Recording recordingOf(std::uint32_t n, CarriedOver counts) const override {
+        return {ReplayCommand{name_, builtin_ != 0 ? n : 0, counts, tapeNameOf(builtin_, n, name_)}, std::nullopt};
     }
 
 private:
-    std::uint64_t& starts_;
+    std::uint32_t builtin_;
+    std::uint32_t number_;
+    std::optional<Bitmap> picture_;
+    std::string name_;
 };
 
+// One start of the chosen level: the mid-end and its screen, new for every
+// start as the replay tool has them new.
 struct WebSession::Run {
-    std::uint64_t timerStarts = 0;
-    RunRecorder recorder;
-    std::optional<TapeCursor> cursor;
+    Run(std::uint64_t& timerStarts, std::unique_ptr<LevelSource> levels, bool english)
+        : view(timerStarts), game(view, replayScreenWidth, replayScreenHeight) {
+        game.setLevels(std::move(levels));
+        game.setEnglish(english);
+    }
+    View view;
+    GameSession game;
 };
 
-WebSession::WebSession() : run_(std::make_unique<Run>()) {
-    host_ = std::make_unique<Host>(run_->timerStarts);
-    world_ = std::make_unique<World>(*host_, replayScreenWidth, replayScreenHeight);
-}
+WebSession::WebSession() : run_(std::make_unique<Run>(timerStarts_, nullptr, english_)) {}
 
 WebSession::~WebSession() = default;
 
 std::optional<std::string> WebSession::chooseBuiltin(std::uint32_t n) {
-    if (n < 1 || n > 30) return "built-in level \"" + std::to_string(n) + "\" is not a number from 1 to 30";
+    if (n < 1 || n > lastBuiltin) return "built-in level \"" + std::to_string(n) + "\" is not a number from 1 to 30";
     if (!builtinLevel(n)) return std::string("no built-in levels yet");
     levelChosen_ = true;
     builtin_ = n;
@@ -100,193 +175,136 @@ std::optional<std::string> WebSession::chooseTape(const std::string& name, const
     return std::nullopt;
 }
 
-void WebSession::startLevel(const CarriedOver& counts) {
-    // A fresh world and host for every start, as the tool has, so that a
-    // cell the level does not draw prints as the tool prints it.
-    world_.reset();
-    host_ = std::make_unique<Host>(run_->timerStarts);
-    world_ = std::make_unique<World>(*host_, replayScreenWidth, replayScreenHeight);
-    if (builtin_ != 0) {
-        host_->builtin = [](std::uint32_t k) { return builtinLevel(k); };
-    } else {
-        const std::uint32_t n = number_;
-        const Bitmap* picture = &*levelPicture_;
-        host_->fileExists = [n](std::uint32_t k) { return k == n || k == n + 1; };
-        host_->loadFile = [n, picture](std::uint32_t k) -> std::optional<Bitmap> {
-            if (k != n) return std::nullopt;
-            return *picture;
-        };
-    }
-    World& w = *world_;
-    w.lives = counts.lives;
-    w.bombs = counts.bombs;
-    w.blastparity = 0;
-    w.animframe = 0;
-    w.playeracted = 0;
-    w.restoring = 0;
-    w.internallevels = builtin_ != 0 ? 1 : 0;
-    started_ = counts;
-    paused_ = false;
-    ownPanel_.reset();
-    ended_ = false;
-    won_ = false;
-    run_->cursor.reset();
-    run_->recorder.stop();
-    w.startlevel(number_);
+void WebSession::setEnglish(bool english) {
+    english_ = english;
+    run_->game.setEnglish(english);
+    if (mode_ != Mode::none) run_->view.caption = run_->game.levelCaption(english);
 }
 
 bool WebSession::play() {
     if (!levelChosen_) return false;
-    mode_ = Mode::play;
-    speed_ = 1;
-    startLevel(CarriedOver{});
-    run_->recorder.start(ReplayCommand{levelName_, builtin_, started_, runTapeName()});
+    begin(Mode::play, CarriedOver{});
     return true;
 }
 
 bool WebSession::watch(int speed) {
     if (!levelChosen_ || !tape_) return false;
-    mode_ = Mode::watch;
+    begin(Mode::watch, tapeCounts_);
     setSpeed(speed);
-    startLevel(tapeCounts_);
-    run_->cursor.emplace(*tape_);
     return true;
 }
 
+void WebSession::begin(Mode mode, const CarriedOver& counts) {
+    run_ = std::make_unique<Run>(timerStarts_, std::make_unique<Levels>(builtin_, number_, levelPicture_, levelName_),
+                                 english_);
+    mode_ = mode;
+    started_ = counts;
+    ended_ = false;
+    won_ = false;
+    if (mode == Mode::play)
+        run_->game.startTestPlay(number_, counts);
+    else
+        run_->game.startWatch(number_, *tape_, counts);
+    settle();
+}
+
 void WebSession::key(int vk, bool shift, bool ctrl, bool alt) {
-    if (vk == 0 || mode_ == Mode::none) return;
-    if (mode_ == Mode::watch) {
-        // Nothing reaches the world: the tape plays it.
-        if (ended_) return;
-        if (vk == vkPause)
-            togglePause();
-        else if (vk == vkAdd || vk == vkOemPlus)
-            changeSpeed(true);
-        else if (vk == vkSubtract || vk == vkOemMinus)
-            changeSpeed(false);
-        return;
-    }
-    World& w = *world_;
-    switch (w.phase) {
-    case phase_play: {
-        const PlayKeyResult r = w.playKey(std::uint16_t(vk), shift, ctrl, alt, keyslot::defaults);
-        if (r.ignored) return;
-        if (auto events = tapeEventsOfPlayKey(std::uint16_t(vk), shift, ctrl, alt, keyslot::defaults))
-            run_->recorder.key(*events);
-        else
-            run_->recorder.markUnrecordable();
-        afterPlayStep();
-        // The page has no menu: of the window's keys only the pause acts.
-        if (r.pause && w.phase == phase_play) togglePause();
-        return;
-    }
-    case phase_pause:
-        if (vk == vkPause) togglePause();
-        return;
-    case phase_level_done:
-    case phase_life_lost:
-        if (vk == vkEnter) enterInPlay();
-        return;
-    default: return;
-    }
+    if (mode_ == Mode::none) return;
+    // After the end of a played run the only key that draws is the one that
+    // starts the level again.
+    run_->view.freshField = mode_ == Mode::play && ended_;
+    run_->game.keyDown(vk, shift, ctrl, alt, keyslot::defaults);
+    run_->view.freshField = false;
+    settle();
 }
-
-void WebSession::enterInPlay() {
-    World& w = *world_;
-    host_->hideMessage();
-    if (w.phase == phase_level_done) {
-        // The built-in levels go on as in the game, with the counts the level
-        // left; a level file is one level, played again.
-        if (builtin_ != 0 && builtin_ < 30) {
-            const CarriedOver carried{w.lives, w.bombs};
-            chooseBuiltin(builtin_ + 1);
-            startLevel(carried);
-        } else {
-            startLevel(builtin_ != 0 ? CarriedOver{} : started_);
-        }
-    } else if (builtin_ != 0) {
-        // After a death the level again with the counts as they are; with
-        // no life left a new game of it.
-        startLevel(w.lives >= 1 ? CarriedOver{w.lives, w.bombs} : CarriedOver{});
-    } else {
-        startLevel(started_);
-    }
-    run_->recorder.start(ReplayCommand{levelName_, builtin_, started_, runTapeName()});
-}
-
-void WebSession::togglePause() {
-    World& w = *world_;
-    paused_ = !paused_;
-    if (paused_) {
-        if (mode_ == Mode::play) w.phase = phase_pause;
-        host_->setSimulationTimer(false);
-        // A message already shown (a death) stays; the pause then shows none.
-        if (!host_->message) ownPanel_ = Panel{"P A U S E", "П А У З А"};
-        return;
-    }
-    ownPanel_.reset();
-    if (mode_ == Mode::play) w.phase = phase_play;
-    host_->setSimulationTimer(true);
-}
-
-void WebSession::changeSpeed(bool faster) {
-    speed_ = faster ? std::min(speed_ * 2, fastest) : std::max(speed_ / 2, 1);
-}
-
-void WebSession::setSpeed(int speed) { speed_ = std::clamp(speed, 1, fastest); }
 
 void WebSession::timerPeriod() {
     if (!timerOn()) return;
-    if (mode_ == Mode::play) {
-        world_->tick();
-        run_->recorder.tick();
-        afterPlayStep();
-        return;
-    }
-    if (mode_ != Mode::watch || ended_) return;
-    if (!run_->cursor->step(*world_, [this] { return host_->timerOn; })) return;
-    // The state as the tool prints it, before the page says anything itself.
-    endRun(run_->cursor->ticks());
-    host_->setSimulationTimer(false);
-    if (!won_ && !host_->message)
-        ownPanel_ = Panel{"The tape has ended without a win", "Запись кончилась без победы"};
+    run_->game.period();
+    settle();
+    // Only the end of the tape, or the win, stops a watched tape's timer in a period.
+    if (mode_ == Mode::watch && !ended_ && !timerOn()) endRun(run_->game.watchedTicks());
 }
 
-void WebSession::afterPlayStep() {
-    if (ended_ || !run_->recorder.recording()) return;
-    const World& w = *world_;
-    const bool won = w.phase == phase_level_done && !host_->timerOn;
+// After every call into the mid-end: the world's message for the dump, and
+// what the mid-end's run has come to.
+void WebSession::settle() {
+    View& view = run_->view;
+    const GameSession& game = run_->game;
+    const std::optional<MessageText>& message = game.worldMessage();
+    view.screen.message.reset();
+    if (message) view.screen.message = RecordingHost::Message{message->english, message->russian};
+    const bool exitAsked = std::exchange(view.exitAsked, false);
+    if (mode_ != Mode::play) return;
+    if (exitAsked) {
+        if (won_) goOnAfterWin();
+        return;
+    }
+    const World& w = game.world();
+    if (ended_ && w.phase == phase_play) {   // Enter after a death started the level again
+        ended_ = false;
+        won_ = false;
+    }
+    if (ended_) return;
+    const bool won = w.phase == phase_level_done && !view.screen.timerOn;
     if (!won && w.phase != phase_life_lost) return;
-    run_->recorder.stop();
-    runTape_ = run_->recorder.recordable() ? run_->recorder.text() : std::string();
-    endRun(run_->recorder.ticks());
+    // The tape and the state at the win or the death: the world moves on
+    // behind the death's message, as in the game.
+    runTape_ = game.recorder().recordable() ? game.recorder().text() : std::string();
+    endRun(game.recorder().ticks());
+}
+
+// Test play ends the program after a win; the page goes on instead: the
+// built-in levels as the game goes on, to the next one with the counts the
+// level left (a new game of level 30 after it), a level file again from its
+// start.
+void WebSession::goOnAfterWin() {
+    if (builtin_ != 0 && builtin_ < lastBuiltin) {
+        const CarriedOver carried{run_->view.status.lives, run_->view.status.bombs};
+        chooseBuiltin(builtin_ + 1);
+        begin(Mode::play, carried);
+    } else {
+        begin(Mode::play, builtin_ != 0 ? CarriedOver{} : started_);
+    }
 }
 
 void WebSession::endRun(std::uint64_t ticks) {
+    const World& w = run_->game.world();
     ended_ = true;
-    won_ = !host_->timerOn && world_->phase == phase_level_done;
-    dump_ = formatDump(*world_, *host_, ticks);
+    won_ = !run_->view.screen.timerOn && w.phase == phase_level_done;
+    dump_ = formatDump(w, run_->view.screen, ticks);
     ProofCheck check;
     check.state = won_ ? ProofCheck::State::wins : ProofCheck::State::doesNotWin;
     check.ticks = ticks;
     outcome_ = describeProof(check);
 }
 
-const RecordingHost& WebSession::host() const { return *host_; }
-
-bool WebSession::timerOn() const { return mode_ != Mode::none && host_->timerOn; }
-
-std::uint64_t WebSession::timerStarts() const { return run_->timerStarts; }
-
-int WebSession::periodMs() const { return mode_ == Mode::watch ? tickPeriodMs / speed_ : tickPeriodMs; }
-
-std::optional<WebSession::Panel> WebSession::panel() const {
-    if (host_->message) return Panel{host_->message->english, host_->message->russian};
-    return ownPanel_;
+void WebSession::setSpeed(int speed) {
+    chosenSpeed_ = std::clamp(speed, 1, 8);
+    if (mode_ != Mode::watch) return;
+    // As the player sets it: + and - (the mid-end ignores them once the tape has ended).
+    for (int i = 0; i < 3 && run_->view.playback * 2 <= chosenSpeed_; ++i)
+        run_->game.keyDown(vkAdd, false, false, false, keyslot::defaults);
+    for (int i = 0; i < 3 && run_->view.playback > chosenSpeed_; ++i)
+        run_->game.keyDown(vkSubtract, false, false, false, keyslot::defaults);
+    settle();
 }
 
-std::string WebSession::runTapeName() const {
-    if (builtin_ != 0 || levelName_.empty()) return "level" + std::to_string(number_) + ".tape";
-    const std::string::size_type dot = levelName_.rfind('.');
-    return (dot == std::string::npos || dot == 0 ? levelName_ : levelName_.substr(0, dot)) + ".tape";
+int WebSession::speed() const { return mode_ == Mode::watch ? run_->view.playback : chosenSpeed_; }
+
+bool WebSession::timerOn() const { return mode_ != Mode::none && run_->view.screen.timerOn; }
+
+int WebSession::periodMs() const { return run_->view.periodMs; }
+
+bool WebSession::paused() const {
+    if (mode_ == Mode::play) return run_->game.world().phase == phase_pause;
+    return mode_ == Mode::watch && !ended_ && !timerOn();
 }
+
+const World& WebSession::world() const { return run_->game.world(); }
+const RecordingHost& WebSession::host() const { return run_->view.screen; }
+const StatusValues& WebSession::status() const { return run_->view.status; }
+const std::string& WebSession::caption() const { return run_->view.caption; }
+const std::optional<std::string>& WebSession::panel() const { return run_->view.panel; }
+
+std::string WebSession::runTapeName() const { return tapeNameOf(builtin_, number_, levelName_); }

@@ -6,31 +6,26 @@
 #include <string>
 
 #include "bitmap.h"
+#include "carriedover.h"
+#include "gameview.h"
 #include "recordinghost.h"
-#include "runner.h"
 #include "tape.h"
 #include "world.h"
 
 // Everything the browser page asks of the game: which level is on the field,
 // playing it with keys or watching a tape on it, the timer's period, what
 // the screen shows, and the run's tape and final state. The page holds no
-// rule of its own; this class is the only code between the page's C
-// functions (api.cpp) and the game's core, so that a mid-end of the game
-// can take its place by changing session.cpp alone.
+// rule of its own: this class is the only code between the page's C
+// functions (api.cpp) and the game's mid-end (GameSession), which it drives
+// through a view of its own as the game window drives it.
 //
 // A level is played as the game's test play plays one level (Tarnholt7
-// --play / --watch): every start is a new run with the counts it was started
-// with, explosion parity 0 and animation frame 0, so that a recorded run
-// replays in tarnholt-replay exactly as it was played.
+// --play) and a tape watched as Tarnholt7 --watch watches one: every start
+// goes through the mid-end's one reset, so that a recorded run replays in
+// tarnholt-replay exactly as it was played.
 class WebSession {
 public:
     enum class Mode { none, play, watch };
-
-    // What the message panel shows: the world's first message since it was
-    // shown, else one of the page's own (the pause, a tape that ended).
-    struct Panel {
-        std::string english, russian;
-    };
 
     WebSession();
     ~WebSession();
@@ -58,14 +53,18 @@ public:
     const std::string& levelBytes() const { return levelBytes_; }
     const std::string& tapeText() const { return tapeText_; }
 
+    // The language the mid-end plays in; a message already shown keeps its
+    // own, the level's caption follows at once.
+    void setEnglish(bool english);
+
     // Starts the chosen level from its start: played with keys and recorded
-    // (counts 3 and 5), or the chosen tape watched on it (the counts its
+    // (a new game's counts), or the chosen tape watched on it (the counts its
     // first line names). False without a level (or a tape to watch).
     bool play();
     bool watch(int speed);
 
-    // A key press (a Windows virtual key code and the modifiers held), as the
-    // game's key handler takes it in play and --watch takes it while watching.
+    // A key press (a Windows virtual key code and the modifiers held), with
+    // the game's default bindings.
     void key(int vk, bool shift, bool ctrl, bool alt);
     // One period of the simulation timer.
     void timerPeriod();
@@ -74,17 +73,23 @@ public:
     bool timerOn() const;
     // Every start of the timer restarts its period (the camera's recentring
     // does so); the page counts them to know when.
-    std::uint64_t timerStarts() const;
+    std::uint64_t timerStarts() const { return timerStarts_; }
     int periodMs() const;
-    int speed() const { return speed_; }
-    // The watching speed, 1 to 8 ticks a period of the game's (+ and - go
-    // through 1, 2, 4 and 8).
+    // The watching speed, ticks per period of the game's: 1, 2, 4 or 8, as
+    // + and - go through them. A speed between two plays at the lower one.
+    int speed() const;
     void setSpeed(int speed);
-    bool paused() const { return paused_; }
+    bool paused() const;
 
-    const World& world() const { return *world_; }
+    const World& world() const;
+    // What the mid-end has shown: the tile on every cell, the field's place
+    // (the camera), the timer, and the world's own first message.
     const RecordingHost& host() const;
-    std::optional<Panel> panel() const;
+    const StatusValues& status() const;
+    const std::string& caption() const;
+    // The message panel's text, in the language it appeared in; nothing
+    // while the panel is hidden.
+    const std::optional<std::string>& panel() const;
 
     // The run is over: a watched tape has ended, or a played run was won or
     // lost. Then the final state in the tool's dump format, the outcome in
@@ -98,18 +103,17 @@ public:
     std::string runTapeName() const;
 
 private:
-    class Host;
-    void startLevel(const CarriedOver& counts);
-    void endRun(std::uint64_t ticks);
-    void afterPlayStep();
-    void togglePause();
-    void changeSpeed(bool faster);
-    void enterInPlay();
-
-    std::unique_ptr<Host> host_;
-    std::unique_ptr<World> world_;
+    class View;
+    class Levels;
     struct Run;
+    void begin(Mode mode, const CarriedOver& counts);
+    void settle();
+    void goOnAfterWin();
+    void endRun(std::uint64_t ticks);
+
     std::unique_ptr<Run> run_;
+    std::uint64_t timerStarts_ = 0;
+    bool english_ = true;
 
     bool levelChosen_ = false;
     std::uint32_t builtin_ = 0;   // 0: the level file
@@ -123,9 +127,7 @@ private:
     CarriedOver tapeCounts_;
 
     Mode mode_ = Mode::none;
-    int speed_ = 1;
-    bool paused_ = false;
-    std::optional<Panel> ownPanel_;
+    int chosenSpeed_ = 1;
     CarriedOver started_;
     bool ended_ = false;
     bool won_ = false;

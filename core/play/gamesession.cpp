@@ -257,6 +257,7 @@ void GameSession::announce(const MessageText& message) {
 
 void GameSession::hideMessage() {
     messageShown_ = false;
+    worldMessage_.reset();
     view_.hideMessagePanel();
 }
 
@@ -265,6 +266,7 @@ std::string GameSession::levelCaption(bool english) const {
 }
 
 void GameSession::showmessageimage(const std::string& english, const std::string& russian) {
+    if (!worldMessage_) worldMessage_ = MessageText{english, russian};
     announce({english, russian});
 }
 

@@ -102,11 +102,17 @@ public:
     void announce(const MessageText& message);
     void hideMessage();
     bool messageShown() const { return messageShown_; }
+    // The world's first message since the panel was hidden, in both
+    // languages: what a state dump prints, never the session's own (the
+    // pause, a tape that ended).
+    const std::optional<MessageText>& worldMessage() const { return worldMessage_; }
 
     // "Level N" ("Уровень N") of the level last started.
     std::string levelCaption(bool english) const;
 
     const RunRecorder& recorder() const { return recording_.recorder(); }
+    // The ticks a watched tape has played.
+    std::uint64_t watchedTicks() const { return cursor_ ? cursor_->ticks() : 0; }
     // The program's exit status: test play and watching answer 0 for a win,
     // else 1; the normal game 0.
     int exitStatus() const;
@@ -149,6 +155,7 @@ private:
     bool english_ = true;
     bool timerOn_ = false;
     bool messageShown_ = false;
+    std::optional<MessageText> worldMessage_;
     std::string savedGame_;   // the saved game last loaded or saved; empty for none
 
     // One level (test play, watching).

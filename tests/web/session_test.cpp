@@ -34,22 +34,22 @@ std::string levelBytes(const std::vector<std::string>& rows) {
 // What tarnholt-replay prints for the tape on a level: built-in level n,
 // or the picture as level file n beside the level after it.
 std::string toolDump(const std::string& tapeText, std::uint32_t builtin, const std::vector<std::string>& rows = {}) {
-    RecordingHost host;
-    World world(host, 1024, 768);
+    Replay replay(1024, 768);
     std::uint32_t n = builtin;
     Bitmap picture;
     if (builtin != 0) {
-        world.internallevels = 1;
-        host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
+        replay.world.internallevels = 1;
+        replay.host.builtin = [](std::uint32_t k) { return builtinLevel(k); };
     } else {
         n = 1;
         picture = levelPicture(rows);
-        host.fileExists = [](std::uint32_t k) { return k <= 2; };
-        host.loadFile = [&picture](std::uint32_t) { return std::optional<Bitmap>(picture); };
+        replay.world.internallevels = 0;
+        replay.host.fileExists = [](std::uint32_t k) { return k <= 2; };
+        replay.host.loadFile = [&picture](std::uint32_t) { return std::optional<Bitmap>(picture); };
     }
     std::string last;
-    runReplay(world, host, n, std::get<Tape>(parseTape(tapeText)), false, [&](const std::string& d) { last = d; },
-              countsOfTape(tapeText));
+    replay.run(n, std::get<Tape>(parseTape(tapeText)), false, [&](const std::string& d) { last = d; },
+               countsOfTape(tapeText));
     return last;
 }
 
@@ -99,8 +99,7 @@ TEST(WebSession, APlayedRunIsATapeThatReplaysToTheSameState) {
     EXPECT_EQ(s.runTapeName(), "level1.tape");
     EXPECT_EQ(s.runTape(), "R  # tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape\n\nR\nR\n");
     EXPECT_EQ(s.dump(), toolDump(s.runTape(), 0, smallLevel));
-    ASSERT_TRUE(s.panel());
-    EXPECT_EQ(s.panel()->english, "You have passed level 1 !!!");
+    EXPECT_EQ(s.panel(), "You have passed level 1 !!!");
 }
 
 TEST(WebSession, ALostRunEndsAtTheDeathAndEnterStartsItAgain) {
@@ -123,15 +122,78 @@ TEST(WebSession, ALostRunEndsAtTheDeathAndEnterStartsItAgain) {
     EXPECT_FALSE(s.panel());
 }
 
+// '!' is a colour no kind has: the level start draws nothing on it.
+TEST(WebSession, ARunStartedAgainAfterADeathReplaysToTheSameStateOnAFreshField) {
+    const std::vector<std::string> rows = {
+        "######",
+        "#!@ *#",
+        "######",
+    };
+    WebSession s;
+    ASSERT_FALSE(s.chooseLevelFile("level1.bmp", levelBytes(rows)));
+    ASSERT_TRUE(s.play());
+    s.key(vkLeft, false, false, false);   // onto the cell the level does not draw
+    s.timerPeriod();
+    s.key(84, false, false, false);   // T
+    for (int i = 0; i < 3 && !s.ended(); ++i) s.timerPeriod();
+    ASSERT_TRUE(s.ended());
+    ASSERT_EQ(s.world().lives, 2);
+    s.key(vkEnter, false, false, false);
+    ASSERT_FALSE(s.ended());
+    EXPECT_EQ(s.world().lives, 3);   // again with the counts it was started with
+    EXPECT_EQ(s.host().tiles[std::size_t(cellIndex(1, 1))].col, -1);
+    s.key(vkRight, false, false, false);
+    s.timerPeriod();
+    s.key(vkRight, false, false, false);
+    ASSERT_TRUE(s.won());
+    EXPECT_EQ(s.runTape(), "R  # tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape\nR\n");
+    EXPECT_EQ(s.dump(), toolDump(s.runTape(), 0, rows));
+}
+
+TEST(WebSession, TheDumpsMessageIsTheWorldsInEnglishWhateverThePageShows) {
+    WebSession s;
+    s.setEnglish(false);
+    ASSERT_FALSE(s.chooseLevelFile("level1.bmp", levelBytes(smallLevel)));
+    ASSERT_TRUE(s.play());
+    EXPECT_EQ(s.caption(), "Уровень 1");
+    s.key(vkRight, false, false, false);
+    s.timerPeriod();
+    s.key(vkRight, false, false, false);
+    s.timerPeriod();
+    s.key(vkRight, false, false, false);
+    ASSERT_TRUE(s.won());
+    EXPECT_EQ(s.panel(), "Вы прошли уровень 1 !!!");
+    EXPECT_NE(s.dump().find("\nmessage You have passed level 1 !!!\n"), std::string::npos);
+    EXPECT_EQ(s.dump(), toolDump(s.runTape(), 0, smallLevel));
+    s.setEnglish(true);
+    EXPECT_EQ(s.caption(), "Level 1");
+    EXPECT_EQ(s.panel(), "Вы прошли уровень 1 !!!");   // a message keeps the language it appeared in
+}
+
+TEST(WebSession, AWatchingSpeedIsOneOfTheMidEndsSpeeds) {
+    const struct {
+        int asked, speed, periodMs;
+    } cases[] = {{0, 1, 150}, {1, 1, 150}, {2, 2, 75}, {3, 2, 75}, {5, 4, 37}, {8, 8, 18}, {20, 8, 18}};
+    for (const auto& c : cases) {
+        WebSession s;
+        ASSERT_FALSE(s.chooseBuiltin(1));
+        ASSERT_FALSE(s.chooseTape("t.tape", "~5\n"));
+        ASSERT_TRUE(s.watch(c.asked));
+        EXPECT_EQ(s.speed(), c.speed) << c.asked;
+        EXPECT_EQ(s.periodMs(), c.periodMs) << c.asked;
+    }
+}
+
 TEST(WebSession, PauseStopsTheTimerWithoutTouchingTheWorldsMessage) {
     WebSession s;
+    s.setEnglish(false);
     ASSERT_FALSE(s.chooseBuiltin(1));
     ASSERT_TRUE(s.play());
     s.key(vkPause, false, false, false);
     EXPECT_EQ(s.world().phase, phase_pause);
     EXPECT_FALSE(s.timerOn());
-    ASSERT_TRUE(s.panel());
-    EXPECT_EQ(s.panel()->russian, "П А У З А");
+    EXPECT_TRUE(s.paused());
+    EXPECT_EQ(s.panel(), "П А У З А");
     EXPECT_FALSE(s.host().message);
     s.key(vkRight, false, false, false);   // no move in the pause
     EXPECT_EQ(s.world().playeracted, 0);
@@ -157,9 +219,8 @@ TEST(WebSession, WatchingKeysPauseAndChangeTheSpeedOnly) {
     EXPECT_EQ(s.world().playerx, 1);   // the arrow did not reach the world
     runToEnd(s);
     EXPECT_FALSE(s.won());
-    // The page's own word comes after the state, which stays the tool's.
-    ASSERT_TRUE(s.panel());
-    EXPECT_EQ(s.panel()->english, "The tape has ended without a win");
+    // The mid-end's own word comes after the state, which stays the tool's.
+    EXPECT_EQ(s.panel(), "The tape has ended without a win");
     EXPECT_NE(s.dump().find("\nmessage -\n"), std::string::npos);
     EXPECT_EQ(s.dump(), toolDump("~5\n", 0, smallLevel));
 }

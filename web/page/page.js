@@ -54,8 +54,9 @@ const functions = {
   camera_left: ['number', []],
   camera_top: ['number', []],
   tiles: ['number', []],
-  caption: ['string', ['number']],
-  panel: ['string', ['number']],
+  caption: ['string', []],
+  panel: ['string', []],
+  set_english: [null, ['number']],
   ended: ['number', []],
   won: ['number', []],
   dump: ['string', []],
@@ -185,7 +186,7 @@ function label(g, text, x, y, w, k, size = 11) {
 // when something on it changes.
 function updateStatusBar() {
   const c = [0, 1, 2, 3, 4].map((k) => api.counter(k));
-  const caption = api.caption(english ? 1 : 0);
+  const caption = api.caption();
   const playback = api.mode() === MODE_WATCH ? t('playback', api.speed()) : '';
   const shows = JSON.stringify([c, caption, playback]);
   if (shows === barShows) return;
@@ -244,7 +245,7 @@ function askFrame() {
 
 // The message panel keeps the text it appeared with, and animates while shown.
 function followMessage() {
-  const text = api.panel(english ? 1 : 0);
+  const text = api.panel();
   if (text === '') {
     shownMessage = null;
     clearInterval(messageTimer);
@@ -409,6 +410,7 @@ function setLanguage(en) {
   for (const option of list.options) option.textContent = `${t('level')} ${option.value}`;
   try { localStorage.setItem('tarnholt.language', en ? 'en' : 'ru'); } catch (e) { /* private mode */ }
   if (core) {
+    api.set_english(en ? 1 : 0);
     showNow();
     updateStatusBar();
     askFrame();
@@ -448,6 +450,7 @@ async function start() {
   [core, skin] = await Promise.all([TarnholtCore(), loadSkin()]);
   for (const [name, [ret, args]] of Object.entries(functions)) api[name] = core.cwrap('th_' + name, ret, args);
   palette = readPalette(skin);
+  api.set_english(english ? 1 : 0);
 
   list.addEventListener('change', () => playBuiltin(Number(list.value)));
   $('english').addEventListener('click', () => setLanguage(true));
