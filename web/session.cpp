@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <variant>
 
 #include "bmpcodec.h"
 #include "boundedread.h"
@@ -16,7 +15,7 @@
 #include "proofcheck.h"
 #include "replaycommand.h"
 #include "replayscreen.h"
-#include "tapelimits.h"
+#include "tapeload.h"
 #include "timerperiod.h"
 
 namespace {
@@ -164,14 +163,12 @@ std::optional<std::string> WebSession::chooseLevelFile(const std::string& name, 
 }
 
 std::optional<std::string> WebSession::chooseTape(const std::string& name, const std::string& text) {
-    if (text.size() > tapeByteLimit) return name + ": is " + tooLargeWords();
-    auto parsed = parseTape(text);
-    if (const auto* err = std::get_if<TapeError>(&parsed))
-        return name + (err->beyondLimit() ? "" : ":" + std::to_string(err->line)) + ": " + err->message;
-    tape_ = std::make_unique<Tape>(std::move(std::get<Tape>(parsed)));
+    LoadedTape loaded = loadTapeText(text);
+    if (!loaded.loaded()) return loaded.errorText(name);
+    tape_ = std::make_unique<Tape>(std::move(loaded.tape));
     tapeName_ = name;
-    tapeText_ = text;
-    tapeCounts_ = countsOfTape(text);
+    tapeText_ = std::move(loaded.text);
+    tapeCounts_ = loaded.counts;
     return std::nullopt;
 }
 

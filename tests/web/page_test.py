@@ -9,7 +9,7 @@
   for download wins in the tool;
 - a picture that is not a level, a tape beyond the limits and malformed
   links are refused with the desktop's texts;
-- the language switch gives the Russian texts.
+- the language switch gives the Russian texts, the mid-end's caption too.
 
 It prints how long the page takes to a playable field and what a tick
 costs in the page and in the tool. Chromium that cannot start is a failure.
@@ -275,6 +275,8 @@ def check_russian(page):
     got = page.wait_for("document.getElementById('counters').textContent.startsWith('Жизни') &&"
                         " document.getElementById('now').textContent", what="the Russian texts")
     check(got == "Игра: Уровень 1", f"the language switch gives the Russian texts ({got})")
+    caption = page.evaluate("api.caption()")
+    check(caption == "Уровень 1", f"the mid-end plays in the page's language: the caption is \"{caption}\"")
     page.evaluate("document.getElementById('english').click(); true")
 
 

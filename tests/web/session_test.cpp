@@ -246,9 +246,9 @@ TEST(WebSession, RefusalsAreTheDesktopsAndKeepWhatWasChosen) {
     EXPECT_EQ(s.chooseBuiltin(31), "built-in level \"31\" is not a number from 1 to 30");
     EXPECT_EQ(s.builtinNumber(), 3u);
     ASSERT_FALSE(s.chooseTape("good.tape", "R\n"));
-    EXPECT_EQ(s.chooseTape("t.tape", "R\nX\n"), "t.tape:2: unknown event \"X\"");
+    EXPECT_EQ(s.chooseTape("t.tape", "R\nX\n"), "t.tape: line 2: unknown event \"X\"");
     EXPECT_EQ(s.chooseTape("t.tape", "~2000000\n"), "t.tape: longer than 1000000 ticks");
-    EXPECT_EQ(s.chooseTape("t.tape", std::string(16 * 1024 * 1024 + 1, '\n')), "t.tape: is larger than 16777216 bytes");
+    EXPECT_EQ(s.chooseTape("t.tape", std::string(16 * 1024 * 1024 + 1, '\n')), "t.tape: larger than 16777216 bytes");
     EXPECT_EQ(s.tapeName(), "good.tape");
 }
 
