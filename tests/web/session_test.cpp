@@ -277,6 +277,21 @@ TEST(WebSession, AWonBuiltinLevelGoesOnToTheNextWithTheCountsItLeft) {
     EXPECT_EQ(p.world().phase, phase_play);
     EXPECT_EQ(p.world().lives, lives);
     EXPECT_EQ(p.world().bombs, bombs);
+    // A death there starts it again with the counts it was started with.
+    p.key(84, false, false, false);   // T
+    for (int i = 0; i < 3 && !p.ended(); ++i) p.timerPeriod();
+    ASSERT_TRUE(p.ended());
+    EXPECT_EQ(p.world().lives, lives - 1);
+    EXPECT_EQ(p.runTape().rfind("T  # tarnholt-replay --lives " + std::to_string(lives) + " --bombs " +
+                                    std::to_string(bombs) + " --builtin 9 level9.tape\n", 0),
+              0u)
+        << p.runTape();
+    p.key(vkEnter, false, false, false);
+    EXPECT_EQ(p.builtinNumber(), 9u);
+    EXPECT_EQ(p.world().phase, phase_play);
+    EXPECT_EQ(p.world().lives, lives);
+    EXPECT_EQ(p.world().bombs, bombs);
+    EXPECT_EQ(p.runTapeName(), "level9.tape");
 }
 
 }  // namespace
