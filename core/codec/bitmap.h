@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct PixelFormat {
     std::int32_t yPixelsPerMetre = 0;
     std::uint32_t importantColours = 0;  // the header field, written back as read
     std::vector<std::uint8_t> colourSpace;  // 108/124-byte headers: the bytes after the masks
+    // The mask fields of a 52-byte or larger header where the pixels do not
+    // use them (a 24-bit picture, say), written back as read.
+    std::array<std::uint32_t, 4> unusedMasks{};
 
     bool operator==(const PixelFormat&) const = default;
 };

@@ -239,6 +239,10 @@ BmpResult readBmp(const std::uint8_t* data, std::size_t size) {
     }
 
     std::size_t afterHeader = fileHeaderSize + headerSize;
+    if (headerSize >= 52 && f.compression != biBitfields && f.compression != biAlphaBitfields) {
+        const std::size_t at = fileHeaderSize + 40;
+        f.unusedMasks = {in.u32(at), in.u32(at + 4), in.u32(at + 8), headerSize >= 56 ? in.u32(at + 12) : 0};
+    }
     if (bpp == 16 || bpp == 32) {
         Masks m = defaultMasks(bpp);
         if (f.compression == biBitfields || f.compression == biAlphaBitfields) {

@@ -127,7 +127,11 @@ std::vector<std::uint8_t> writeBmp(const Bitmap& picture) {
         out.u32(std::uint32_t(f.xPixelsPerMetre)), out.u32(std::uint32_t(f.yPixelsPerMetre));
         out.u32(std::uint32_t(palette.size()));
         out.u32(f.importantColours);
-        const Masks written = explicitMasks ? masks : Masks{};
+        // Mask fields the pixels do not use keep what the file had there.
+        const Masks unused = headerSize == f.headerSize
+                                 ? Masks{f.unusedMasks[0], f.unusedMasks[1], f.unusedMasks[2], f.unusedMasks[3]}
+                                 : Masks{};
+        const Masks written = explicitMasks ? masks : unused;
         if (headerSize >= 52 || masksAfterHeader > 0) out.u32(written.red), out.u32(written.green), out.u32(written.blue);
         if (headerSize >= 56 || masksAfterHeader == 16) out.u32(written.alpha);
         if (headerSize >= 108) {

@@ -27,7 +27,9 @@ bool parseCount(const std::string& s, std::int32_t& n) {
 }
 
 std::string replayCommandLine(const ReplayCommand& command) {
-    std::string line = "tarnholt-replay --lives " + std::to_string(command.counts.lives) + " --bombs " +
+    // From the game's folder, where the tool ships beside the game and the
+    // paths start, the line runs as it is pasted.
+    std::string line = "./tarnholt-replay --lives " + std::to_string(command.counts.lives) + " --bombs " +
                        std::to_string(command.counts.bombs) + " ";
     line += command.level.empty() ? "--builtin " + std::to_string(command.builtin) : shellWord(command.level);
     if (!command.tape.empty()) line += " " + shellWord(command.tape);

@@ -15,8 +15,8 @@ struct ReplayCommand {
     std::string tape;           // the tape's path, as the tool is given it
 };
 
-// "tarnholt-replay --lives 3 --bombs 5 LEVEL TAPE", paths quoted for a shell
-// when they need it.
+// "./tarnholt-replay --lives 3 --bombs 5 LEVEL TAPE", paths quoted for a
+// shell when they need it; it runs as pasted in the game's folder.
 std::string replayCommandLine(const ReplayCommand& command);
 
 // The tape with `command` as the comment of its first line instead of the

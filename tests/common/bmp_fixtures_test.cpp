@@ -25,6 +25,7 @@ const FixtureCase fixtureCases[] = {
     {"level-555-magick.bmp", 16, 3, 124, false},
     {"level-565-magick.bmp", 16, 3, 124, false},
     {"level-24bit-magick.bmp", 24, 0, 40, false},
+    {"level-24bit-v5-magick.bmp", 24, 0, 124, false},
     {"level-24bit-topdown-crafted.bmp", 24, 0, 40, true},
     {"level-32bit-magick.bmp", 32, 0, 40, false},
     {"level-32bit-v5-magick.bmp", 32, 3, 124, false},

@@ -137,7 +137,7 @@ TEST(EditorDocument, StrokesPaintWhereTheirSegmentsLieInsideTheReach)
     const Case cases[] = {
         {"inside", {{3, 5}, {9, 5}}, row(5, 3, 9)},
         {"a press outside paints nothing", {{59, 10}}, {}},
-        {"a press on the ring, then in: from the first position inside", {{0, 10}, {5, 10}, {8, 10}}, row(10, 5, 8)},
+        {"a press on the ring, then in: from the edge on", {{0, 10}, {5, 10}, {8, 10}}, row(10, 1, 8)},
         {"fast out past the right edge and back along another row",
          {{10, 20}, {40, 20}, {70, 20}, {70, 24}, {40, 24}, {10, 24}},
          row(20, 10, 58) + row(24, 58, 10)},

@@ -257,7 +257,7 @@ TEST_F(EditorTestPlay, PlayKeepsTheWonRunBesideTheSavedLevel)
     // as from the game's folder, where it replays them.
     const QString tape = D + QStringLiteral("levels/level1.tape");
     EXPECT_FALSE(pending());
-    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
+    EXPECT_EQ(content(tape), "# ./tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
     EXPECT_TRUE(form->Watchtheproof1->isEnabled());
 }
@@ -292,7 +292,7 @@ TEST_F(EditorTestPlay, AWinOnAnUnsavedLevelIsKeptAtItsFirstSave)
     form->Savelevelas1Click();
     const QString tape = D + QStringLiteral("levels/level1.tape");
     EXPECT_FALSE(pending());
-    EXPECT_EQ(content(tape), "# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
+    EXPECT_EQ(content(tape), "# ./tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape\n~2\nR\nR\n");
     EXPECT_TRUE(proofBecomes(QStringLiteral("Proof: wins in 4 ticks")));
 }
 
@@ -446,7 +446,7 @@ TEST_F(EditorTestPlay, SaveAsCarriesAProofThatStillWins)
         const QString moved = D + QStringLiteral("levels/level2.tape");
         EXPECT_EQ(QFile::exists(moved), c.carried);
         if (c.carried) {
-            EXPECT_EQ(content(moved), "# tarnholt-replay --lives 3 --bombs 5 levels/level2.bmp levels/level2.tape\n~2\nR\nR\n");
+            EXPECT_EQ(content(moved), "# ./tarnholt-replay --lives 3 --bombs 5 levels/level2.bmp levels/level2.tape\n~2\nR\nR\n");
         }
         EXPECT_EQ(content(D + QStringLiteral("levels/level1.tape")), winsIn4) << "the old proof stays where it was";
         EXPECT_TRUE(log.messages.isEmpty()) << log.messages.join('\n').toStdString();
@@ -700,7 +700,7 @@ TEST_F(EditorTestPlay, PlayWithLivesAndBombsStartsTheGameWithTheCountsAsked)
     EXPECT_EQ(args.mid(4), (QStringList{"--lives", "1", "--bombs", "0", "--scale", "1"}));
     // The run is kept with its counts, and the next question proposes them.
     EXPECT_FALSE(pending());
-    EXPECT_TRUE(content(D + QStringLiteral("levels/level1.tape")).starts_with("# tarnholt-replay --lives 1 --bombs 0 "));
+    EXPECT_TRUE(content(D + QStringLiteral("levels/level1.tape")).starts_with("# ./tarnholt-replay --lives 1 --bombs 0 "));
     form->Russian1->trigger();
     EXPECT_EQ(form->Playwithlivesandbombs1->text(), QStringLiteral("Сыграть с жизнями и бомбами…"));
     log.countsAnswer.reset();
@@ -771,17 +771,17 @@ TEST(ProofTape, ReadsAndRewritesTheCommandLine)
         CarriedOver carried;
         std::string rewritten;   // kept as /l/level2.bmp with /l/level2.tape, the game in /l
     };
-    const std::string kept = "# tarnholt-replay --lives 3 --bombs 5 level2.bmp level2.tape";
+    const std::string kept = "# ./tarnholt-replay --lives 3 --bombs 5 level2.bmp level2.tape";
     const Case cases[] = {
         {"# tarnholt-replay /tmp/a.bmp /tmp/b.tape\nR\n", {3, 5}, kept + "\nR\n"},
         {"  # build/bin/tarnholt-replay --lives 1 --bombs 0 a b\r\nR\r\n", {1, 0},
-         "# tarnholt-replay --lives 1 --bombs 0 level2.bmp level2.tape\nR\r\n"},
-        {"# tarnholt-replay --bombs 9 x y\n", {3, 9}, "# tarnholt-replay --lives 3 --bombs 9 level2.bmp level2.tape\n"},
+         "# ./tarnholt-replay --lives 1 --bombs 0 level2.bmp level2.tape\nR\r\n"},
+        {"# tarnholt-replay --bombs 9 x y\n", {3, 9}, "# ./tarnholt-replay --lives 3 --bombs 9 level2.bmp level2.tape\n"},
         {"# a comment, no command --lives 2\nR\n", {3, 5}, kept + "\nR\n"},
         {"# tarnholt-replay --lives 99999999999 x y\n", {3, 5}, kept + "\n"},
         // As the game records it: the command shares the first tick's line.
         {"~7  # tarnholt-replay --lives 2 --bombs 1 /tmp/x/level1.bmp /tmp/x/run.tape\nR\n", {2, 1},
-         "~7  # tarnholt-replay --lives 2 --bombs 1 level2.bmp level2.tape\nR\n"},
+         "~7  # ./tarnholt-replay --lives 2 --bombs 1 level2.bmp level2.tape\nR\n"},
         {"R\n# tarnholt-replay --lives 1 a b\n", {3, 5}, "R  " + kept + "\n# tarnholt-replay --lives 1 a b\n"},
         {"", {3, 5}, ""},
     };
@@ -797,7 +797,7 @@ TEST(ProofTape, ReadsAndRewritesTheCommandLine)
     // Named as from the game's folder: no one's home folder on a shared level.
     EXPECT_EQ(prooftape::withCommand("#\n", QStringLiteral("/home/me/my levels/it's.bmp"), QStringLiteral("/home/me/t.tape"),
                                      QStringLiteral("/home/me/game/")),
-              "# tarnholt-replay --lives 3 --bombs 5 '../my levels/it'\\''s.bmp' ../t.tape\n");
+              "# ./tarnholt-replay --lives 3 --bombs 5 '../my levels/it'\\''s.bmp' ../t.tape\n");
     EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/b/level3.bmp")), QStringLiteral("/a/b/level3.tape"));
     EXPECT_EQ(prooftape::besideLevel(QStringLiteral("/a/my.level.BMP")), QStringLiteral("/a/my.level.tape"));
 }

@@ -66,7 +66,7 @@ struct ToolRun {
 ToolRun replayByItsCommand(const std::string& tapeText, const QString& folder)
 {
     const std::string first = tapeText.substr(0, tapeText.find('\n'));
-    const std::string marker = "# tarnholt-replay ";
+    const std::string marker = "# ./tarnholt-replay ";
     const auto at = first.find(marker);
     if (at == std::string::npos)
         return {};
@@ -124,7 +124,7 @@ void expectProofReplays(FormFixture& fixture, const QString& tapePath, const std
     form.finishKeeping();
     const std::string tape = readText(tapePath);
     ASSERT_NE(tape, "") << tapePath.toStdString();
-    EXPECT_NE(tape.find("# tarnholt-replay " + counts + " "), std::string::npos) << tape;
+    EXPECT_NE(tape.find("# ./tarnholt-replay " + counts + " "), std::string::npos) << tape;
     const ToolRun run = replayByItsCommand(tape, fixture.folder());
     EXPECT_EQ(run.status, 0) << tape;
     const std::string window = windowDump(form, form.session().recorder().ticks());

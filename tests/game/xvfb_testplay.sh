@@ -60,7 +60,7 @@ xdotool key Return
 wait_status "Enter after the win did not end the program"
 [ "$status" = 0 ] || fail "--play ended with $status after a win"
 [ -f levels/level1.tape ] || fail "no levels/level1.tape after the win"
-head -n1 levels/level1.tape | grep -q '# tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape' ||
+head -n1 levels/level1.tape | grep -q '# ./tarnholt-replay --lives 3 --bombs 5 levels/level1.bmp levels/level1.tape' ||
   fail "the tape's first line is not its replay command: $(head -n1 levels/level1.tape)"
 "$replay" levels/level1.bmp levels/level1.tape >/dev/null || fail "tarnholt-replay does not win the kept tape"
 log "play: won, status 0, the tape replays"

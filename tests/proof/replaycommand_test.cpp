@@ -9,15 +9,15 @@ namespace {
 
 TEST(ReplayCommand, NamesTheLevelTheCountsAndTheTape) {
     EXPECT_EQ(replayCommandLine({"levels/level3.bmp", 0, {2, 0}, "levels/level3.tape"}),
-              "tarnholt-replay --lives 2 --bombs 0 levels/level3.bmp levels/level3.tape");
-    EXPECT_EQ(replayCommandLine({"", 7, {3, 5}, ""}), "tarnholt-replay --lives 3 --bombs 5 --builtin 7");
+              "./tarnholt-replay --lives 2 --bombs 0 levels/level3.bmp levels/level3.tape");
+    EXPECT_EQ(replayCommandLine({"", 7, {3, 5}, ""}), "./tarnholt-replay --lives 3 --bombs 5 --builtin 7");
     EXPECT_EQ(replayCommandLine({"my levels/it's.bmp", 0, {3, 5}, "a.tape"}),
-              "tarnholt-replay --lives 3 --bombs 5 'my levels/it'\\''s.bmp' a.tape");
+              "./tarnholt-replay --lives 3 --bombs 5 'my levels/it'\\''s.bmp' a.tape");
 }
 
 TEST(ReplayCommand, ATapeKeptUnderAnotherNameGetsItsCommand) {
     const ReplayCommand kept{"levels/level4.bmp", 0, {2, 1}, "levels/level4.tape"};
-    const std::string line = "tarnholt-replay --lives 2 --bombs 1 levels/level4.bmp levels/level4.tape";
+    const std::string line = "./tarnholt-replay --lives 2 --bombs 1 levels/level4.bmp levels/level4.tape";
     EXPECT_EQ(withReplayCommand("~14  # tarnholt-replay --lives 2 --bombs 1 /tmp/x.bmp /tmp/x.tape\nR\n", kept),
               "~14  # " + line + "\nR\n");
     EXPECT_EQ(withReplayCommand("# tarnholt-replay /tmp/x.bmp\n\nR\n", kept), "# " + line + "\n\nR\n");

@@ -54,11 +54,11 @@ TEST_F(ProofHome, TheFirstLinesCommandReplaysFromTheGamesFolder) {
         std::ifstream in(tapePath);
         std::string first;
         std::getline(in, first);
-        EXPECT_EQ(first, std::string("R  # tarnholt-replay --lives 2 --bombs 1 ") + c.named + " " +
+        EXPECT_EQ(first, std::string("R  # ./tarnholt-replay --lives 2 --bombs 1 ") + c.named + " " +
                              fs::path(c.named).replace_extension(".tape").string());
         EXPECT_EQ(first.find(dir_.string()), std::string::npos);   // no one's home folder
 
-        const std::string tool = "# tarnholt-replay ";
+        const std::string tool = "# ./tarnholt-replay ";
         const ToolResult r = runReplayTool(first.substr(first.find(tool) + tool.size()), dir_, game_);
         EXPECT_EQ(r.status, 0) << r.err;
     }

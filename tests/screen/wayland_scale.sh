@@ -58,6 +58,14 @@ for _ in $(seq 1 30); do
   shoot desktop
   [ "$(colours desktop.png)" -gt 1 ] && break
 done
+# weston fades its desktop in: the background is settled once two shots in
+# a row agree below the panel (whose clock may change).
+below_panel() { convert "$1" -crop 3840x2100+0+60 rgb:-; }
+for _ in $(seq 1 20); do
+  cp desktop.png settling.png
+  shoot desktop
+  cmp -s <(below_panel settling.png) <(below_panel desktop.png) && break
+done
 [ "$(colours desktop.png)" -gt 1 ] || fail "weston drew no desktop"
 
 # The game's first start: the title, full screen. Its picture (344 x 80
@@ -87,7 +95,7 @@ pid=$!
 for _ in $(seq 1 20); do
   kill -0 "$pid" 2>/dev/null || fail "the editor ended: $(cat "$work/editor.log")"
   shoot editor
-  cmp -s <(convert desktop.png -crop 3840x2100+0+60 rgb:-) <(convert editor.png -crop 3840x2100+0+60 rgb:-) || break
+  cmp -s <(below_panel desktop.png) <(below_panel editor.png) || break
 done
 sleep 1
 shoot editor   # drawn in full, after the start-up redraw

@@ -215,7 +215,7 @@ def check_keys(page, browser, tool, work):
           "the tape opened on the page is watched to the same final state")
     with open(tape) as f:
         first = f.readline()
-    check("# tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape" in first,
+    check("# ./tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape" in first,
           f"the tape's first line names the command that replays it ({first.strip()})")
 
 

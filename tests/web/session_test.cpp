@@ -97,7 +97,7 @@ TEST(WebSession, APlayedRunIsATapeThatReplaysToTheSameState) {
     EXPECT_TRUE(s.won());
     EXPECT_EQ(s.outcome(), "wins in 3 ticks");
     EXPECT_EQ(s.runTapeName(), "level1.tape");
-    EXPECT_EQ(s.runTape(), "R  # tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape\n\nR\nR\n");
+    EXPECT_EQ(s.runTape(), "R  # ./tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape\n\nR\nR\n");
     EXPECT_EQ(s.dump(), toolDump(s.runTape(), 0, smallLevel));
     EXPECT_EQ(s.panel(), "You have passed level 1 !!!");
 }
@@ -146,7 +146,7 @@ TEST(WebSession, ARunStartedAgainAfterADeathReplaysToTheSameStateOnAFreshField) 
     s.timerPeriod();
     s.key(vkRight, false, false, false);
     ASSERT_TRUE(s.won());
-    EXPECT_EQ(s.runTape(), "R  # tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape\nR\n");
+    EXPECT_EQ(s.runTape(), "R  # ./tarnholt-replay --lives 3 --bombs 5 level1.bmp level1.tape\nR\n");
     EXPECT_EQ(s.dump(), toolDump(s.runTape(), 0, rows));
 }
 
@@ -282,7 +282,7 @@ TEST(WebSession, AWonBuiltinLevelGoesOnToTheNextWithTheCountsItLeft) {
     for (int i = 0; i < 3 && !p.ended(); ++i) p.timerPeriod();
     ASSERT_TRUE(p.ended());
     EXPECT_EQ(p.world().lives, lives - 1);
-    EXPECT_EQ(p.runTape().rfind("T  # tarnholt-replay --lives " + std::to_string(lives) + " --bombs " +
+    EXPECT_EQ(p.runTape().rfind("T  # ./tarnholt-replay --lives " + std::to_string(lives) + " --bombs " +
                                     std::to_string(bombs) + " --builtin 9 level9.tape\n", 0),
               0u)
         << p.runTape();
