@@ -14,7 +14,9 @@ struct Game {
     {
         // A later start: the settings key is there, so the title can be skipped.
         const QString settings = dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
-        SettingsStore(settings).openKey(SettingsKey::path, true);
+        SettingsStore store(settings);
+        store.openKey(SettingsKey::path, true);
+        store.closeKey();   // the key is made on disk when it is closed
         form = std::make_unique<TForm1>(dir.path() + QStringLiteral("/"), 1920, 1080, settings);
         form->show();
         form->FormKeyDown(32, false, false, false);   // skip the title
@@ -39,6 +41,16 @@ struct Game {
     std::unique_ptr<TForm1> form;
 };
 
+// A game whose field is not on the screen would be measured without any
+// drawing.
+bool fieldShown(benchmark::State& state, const Game& g)
+{
+    if (g.form->gamefield->isVisible())
+        return true;
+    state.SkipWithError("the game's field is not shown");
+    return false;
+}
+
 // Qt's scale factor is fixed when the program starts: the cases of another
 // factor are skipped, saying how to run them.
 bool atScale(benchmark::State& state, int k)
@@ -57,6 +69,8 @@ void tickAndUpdate(benchmark::State& state, int k)
         return;
     const auto level = std::uint32_t(state.range(0));
     Game g(level);
+    if (!fieldShown(state, g))
+        return;
     if (g.form->world.phase != phase_play) {
         state.SkipWithError("level did not start");
         return;
@@ -84,6 +98,8 @@ void BM_MoveAndUpdate(benchmark::State& state)
     if (!atScale(state, 1))
         return;
     Game g(1);
+    if (!fieldShown(state, g))
+        return;
     int step = 0;
     for (auto _ : state) {
         const int key = (step++ / 10) % 2 == 0 ? 39 : 37;   // right, then left
@@ -103,6 +119,8 @@ void fullFieldRepaint(benchmark::State& state, int k)
     if (!atScale(state, k))
         return;
     Game g(1);
+    if (!fieldShown(state, g))
+        return;
     for (auto _ : state) {
         g.form->gamefield->update();
         QCoreApplication::processEvents();
