@@ -4,18 +4,17 @@ and fails each fault it is there to find.
 
 Usage: check_layers_test.py CHECK_LAYERS.py; exit 1 with a line per miss."""
 import contextlib
-import importlib.util
 import io
 import os
+import runpy
 import sys
 import tempfile
+import types
 
 
 def load(path):
-    spec = importlib.util.spec_from_file_location('check_layers', path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    # The script's globals, without running its main part.
+    return types.SimpleNamespace(**runpy.run_path(path, run_name='check_layers'))
 
 
 # A sound tree: core/tape over core/engine, a program over core.
