@@ -17,6 +17,7 @@
 #include "replayscreen.h"
 #include "tapeload.h"
 #include "timerperiod.h"
+#include "windowlessview.h"
 
 namespace {
 constexpr int vkAdd = 107;        // keypad +: --watch's faster
@@ -35,7 +36,7 @@ std::string tapeNameOf(std::uint32_t builtin, std::uint32_t number, const std::s
 // The page's screen for the mid-end: what it was last told to show, for
 // the page to draw and for the state dump, which prints the tiles, the
 // camera and the world's message as the replay tool's screen keeps them.
-class WebSession::View final : public GameView {
+class WebSession::View final : public WindowlessView {
 public:
     explicit View(std::uint64_t& timerStarts) : timerStarts_(timerStarts) {}
 
@@ -70,15 +71,6 @@ public:
     void setTimerPeriod(int milliseconds) override { periodMs = milliseconds; }
     void showPlayback(int speed) override { playback = speed; }
     void exitProgram() override { exitAsked = true; }
-    // The page has no menu, no saved games and no title.
-    void showGameScreen() override {}
-    void showLevelAtOnce() override {}
-    void showSuspendedMenu() override {}
-    void openLoadPanel(bool) override {}
-    void openSavePanel(bool) override {}
-    void showNoGameMenu() override {}
-    void closeTitle() override {}
-    void reloadSavedGame(const std::string&) override {}
 
 private:
     std::uint64_t& timerStarts_;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "gameview.h"
 #include "recordinghost.h"
+#include "windowlessview.h"
 
 // The screen of a run without a window: what the mid-end shows is kept in a
 // RecordingHost (the tile on every cell, the first message, the timer, the
 // field's place), which the state dump prints. Screens and the program's end
 // mean nothing here.
-class RecordingView : public GameView {
+class RecordingView : public WindowlessView {
 public:
     explicit RecordingView(RecordingHost& host) : host_(host) {}
 
@@ -19,14 +19,6 @@ public:
     void hideMessagePanel() override { host_.hideMessage(); }
     void runTimer(bool running) override { host_.setSimulationTimer(running); }
     void setTimerPeriod(int) override {}
-    void showGameScreen() override {}
-    void showLevelAtOnce() override {}
-    void showSuspendedMenu() override {}
-    void openLoadPanel(bool) override {}
-    void openSavePanel(bool) override {}
-    void showNoGameMenu() override {}
-    void closeTitle() override {}
-    void reloadSavedGame(const std::string&) override {}
     void showPlayback(int) override {}
     void exitProgram() override {}
 
